@@ -51,8 +51,8 @@ void AnalyseExact(RationalT& f, const exact::Polynomial& zaehler, const exact::P
   ZeroSet gaps;
   Analyse::Nullstellen(x.DerivativeFactors(0), zeros);
   Analyse::Nullstellen(x.TermFactors(1), gaps);
-  benchmark::DoNotOptimize(Analyse::Faktorform(f.Zl, x.Numerator(), x.TermFactors(0)));
-  benchmark::DoNotOptimize(Analyse::Faktorform(f.Nn, x.Denominator(), x.TermFactors(1)));
+  benchmark::DoNotOptimize(Analyse::Faktorform(x.Numerator(), x.TermFactors(0)));
+  benchmark::DoNotOptimize(Analyse::Faktorform(x.Denominator(), x.TermFactors(1)));
   Analyse::FindeKP(f, Kontext().KPMenge);
   f.EckenErmitteln();
 }

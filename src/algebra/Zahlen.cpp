@@ -1,6 +1,7 @@
 #include "algebra/Zahlen.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "algebra/CoreContext.h"
@@ -64,13 +65,17 @@ std::string xhoch(std::int32_t n) {
 
 std::string Nulls2FakStr(double x, double k) {
   const double c = Gerundet(CoreContext::Instanz().Stellenzahl, x);
+  return Linearfaktortext((c > 0) - (c < 0), text::Str(std::abs(c)), k);
+}
+
+std::string Linearfaktortext(int vorzeichen, std::string_view betrag, double k) {
   std::string s;
-  if (c == 0) {
+  if (vorzeichen == 0) {
     s = "x";
-  } else if (c > 0) {
-    s = "( x-" + text::Str(c) + ")";
+  } else if (vorzeichen > 0) {
+    s = "( x-" + std::string(betrag) + ")";
   } else {
-    s = "( x + " + text::Str(std::abs(c)) + ")";
+    s = "( x + " + std::string(betrag) + ")";
   }
   if (k > 1) s += "^" + text::Str(k);
   return s;
@@ -103,17 +108,25 @@ namespace {
 
 template <typename Prepare>
 std::string NumberList(const ZeroSet& a, Prepare prepare) {
-  std::string s;
+  std::vector<std::string> zahlen;
   for (int i = 1; i <= a.count(); ++i) {
     double v = prepare(a[i]);
     RundnfAusg(v);
-    if (i > 1) s += "  ,  ";
-    s += text::Str(v);
+    zahlen.push_back(text::Str(v));
   }
-  return s;
+  return Zahlfeldtext(zahlen);
 }
 
 }  // namespace
+
+std::string Zahlfeldtext(const std::vector<std::string>& zahlen) {
+  std::string s;
+  for (std::size_t i = 0; i < zahlen.size(); ++i) {
+    if (i > 0) s += "  ,  ";
+    s += zahlen[i];
+  }
+  return s;
+}
 
 std::string Zahlfeldausgabe(const ZeroSet& a) {
   return NumberList(a, [](double v) { return v; });

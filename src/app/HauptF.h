@@ -151,6 +151,8 @@ class HauptF : public QMainWindow, public CoreContext {
   // once Init has run; PPP set means Init has run.
   std::unique_ptr<PolynomT> PPP;
   WertTabelle WertTab{};
+  // The x row as the table shows it, by column of WertTab.
+  std::array<std::string, 51> xTexte{};
   StringTabelle StringTab{};
   std::int32_t links = 0;
   std::int32_t rechts = 0;

@@ -1,8 +1,10 @@
 #include "evaluation/Ergebnisse.h"
 
+#include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
 #include "exact/Function.h"
+#include "exact/TermText.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/Faktorform.h"
 #include "roots/KritischePunkte.h"
@@ -23,32 +25,38 @@ Ergebnistexte Analysiere(RationalT& f, ZeroSet& KPMenge, PolynomT& Asymptote, Po
     return e;
   }
 
-  ZeroSet nullstellen;
-  ZeroSet luecken;
-  Analyse::Termnullstellen(f, 1, luecken);
-  if (const exact::Function* exakt = exact::ExactOf(f)) {
-    // The numerator of f in lowest terms vanishes exactly at the zeros of f.
+  // Where f carries its exact terms, every shown number is rounded from them; the numerator of f
+  // in lowest terms vanishes exactly at the zeros of f.
+  const exact::Function* exakt = exact::ExactOf(f);
+  if (exakt) {
     const exact::Function& x = *exakt;
-    Analyse::Nullstellen(x.DerivativeFactors(0), nullstellen);
-    e.zaehlerForm = Analyse::Faktorform(f.Zl, x.Numerator(), x.TermFactors(0));
-    e.nennerForm = Analyse::Faktorform(f.Nn, x.Denominator(), x.TermFactors(1));
+    e.nullstellen = Analyse::Nullstellentext(x.DerivativeFactors(0));
+    e.luecken = Analyse::Nullstellentext(x.TermFactors(1));
+    e.zaehlerForm = Analyse::Faktorform(x.Numerator(), x.TermFactors(0));
+    e.nennerForm = Analyse::Faktorform(x.Denominator(), x.TermFactors(1));
   } else {
+    ZeroSet nullstellen;
+    ZeroSet luecken;
     Analyse::FindeNullstellen(f.Zl, nullstellen);
+    Analyse::FindeNullstellen(f.Nn, luecken);
+    e.nullstellen = Zahl::Zahlfeldausgabe2(nullstellen);
+    e.luecken = Zahl::Zahlfeldausgabe2(luecken);
     e.zaehlerForm = f.Zl.Faktorform();
     e.nennerForm = f.Nn.Faktorform();
   }
   Analyse::FindeKP(f, KPMenge);
-  if (gradZaehler == 0) {
+  if (gradZaehler == 0)
     e.nullstellen =
         "Die Funktion mit konstantem Zähler " + text::Str(f.Zl.Koeff[0]) + " hat keine Nullstellen";
-  } else {
-    e.nullstellen = Zahl::Zahlfeldausgabe2(nullstellen);
-  }
   if (f.Nn.grad() > 0) {
-    e.luecken = Zahl::Zahlfeldausgabe2(luecken);
     f.Zl.PDurch(f.Nn, Asymptote, PPP);
     e.asymptoteZeigen = true;
-    e.asymptote = Asymptote.Term2String2();
+    // The graph draws the asymptote from its Doubles; its term is the exact quotient's.
+    e.asymptote = exakt ? exact::DisplayText(exakt->Numerator().Quotient(exakt->Denominator()),
+                                             CoreContext::Instanz().Stellenzahl)
+                        : Asymptote.Term2String2();
+  } else {
+    e.luecken.clear();
   }
   return e;
 }

@@ -115,8 +115,8 @@ Kuerzung ExaktKuerzen(RationalT& f, std::string& report, ExakteTerme& exakt,
   PolynomT g;
   ZeroSet nullstellenG;
   Analyse::Nullstellen(G, nullstellenG);
-  const exact::Polynomial zaehler = exakt.zaehler->ExactQuotient(G);
-  const exact::Polynomial nenner = exakt.nenner->ExactQuotient(G);
+  const exact::Polynomial zaehler = exakt.zaehler->Quotient(G);
+  const exact::Polynomial nenner = exakt.nenner->Quotient(G);
   PolynomT zl;
   PolynomT nn;
   // Beyond the Double range the quotients are left to the division of the Doubles.

@@ -6,9 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
+#include "exact/Decimal.h"
 #include "exact/Function.h"
+#include "exact/Operations.h"
 #include "roots/KritischePunkte.h"
 
 namespace Auswertung {
@@ -30,17 +33,22 @@ void ExakteWerte(const exact::Function& f, const std::vector<Analyse::KritischeS
 
 }  // namespace
 
-int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, Werte& WertTab) {
+int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, Werte& WertTab,
+                  Stellentexte& xTexte) {
   const int n = std::min(KPMenge.count(), kTabellenSpalten);
   const RationalT& f = RR[0];
+  const std::int32_t stellenzahl = CoreContext::Instanz().Stellenzahl;
   const bool exakt = exact::ExactOf(f) != nullptr;
   const std::vector<Analyse::KritischeStelle> stellen =
       exakt ? Analyse::KritischeStellen(*f.exakt) : std::vector<Analyse::KritischeStelle>{};
   for (int s = 1; s <= n; ++s) {
     const double x = KPMenge[s];
     WertTab[0][s] = x;
+    xTexte[s] = Ergebnistext(stellenzahl, x);
     if (exakt) {
       ExakteWerte(*f.exakt, stellen, x, WertTab, s);
+      for (const Analyse::KritischeStelle& k : stellen)
+        if (k.x == x) xTexte[s] = exact::Rounded(*k.faktor, k.stelle, stellenzahl).Text();
     } else {
       for (int r = 1; r <= 3; ++r) WertTab[r][s] = RR[r - 1].FWert(x);
     }
@@ -50,6 +58,14 @@ int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, We
 
 std::string Ergebnistext(std::int32_t Stellenzahl, double wert) {
   return std::isnan(wert) ? "" : text::Str(Zahl::Gerundet(Stellenzahl, wert));
+}
+
+std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, const std::string& x,
+                       std::int32_t Stellenzahl) {
+  if (const exact::Function* f = exact::ExactOf(RR[0]))
+    if (const std::optional<exact::Rational> v = f->Value(i, exact::ValueOf(x)))
+      return exact::Rounded(*v, Stellenzahl).Text();
+  return Ergebnistext(Stellenzahl, RR[static_cast<std::size_t>(i)].FWert(text::Val(x)));
 }
 
 }  // namespace Auswertung

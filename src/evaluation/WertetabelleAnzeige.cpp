@@ -26,7 +26,7 @@ void HauptF::TabLeer() {
 }
 
 void HauptF::AlleWerteBerechnen() {
-  const int n = Auswertung::FuelleWertTab(KPMenge, RR, WertTab);
+  const int n = Auswertung::FuelleWertTab(KPMenge, RR, WertTab, xTexte);
   links = 1;
   rechts = std::min(Auswertung::kSichtbareSpalten, n);
   KPAnzahl = n;
@@ -34,7 +34,8 @@ void HauptF::AlleWerteBerechnen() {
 }
 
 void HauptF::WerteEintragen() {
-  for (int r = 1; r <= 4; ++r)
+  for (int s = links; s <= rechts; ++s) StringTab[1][s - links + 1] = xTexte[s];
+  for (int r = 2; r <= 4; ++r)
     for (int s = links; s <= rechts; ++s)
       StringTab[r][s - links + 1] = Auswertung::Ergebnistext(Stellenzahl, WertTab[r - 1][s]);
   TabFill();
@@ -42,11 +43,12 @@ void HauptF::WerteEintragen() {
   RPfeilB().setEnabled(rechts < KPAnzahl);
 
   if (xXF().Text().empty()) return;
-  const double x = text::Val(xXF().Text());
-  xXF().SetText(text::Str(x));
-  y1XF().SetText(Auswertung::Ergebnistext(Stellenzahl, RR[0].FWert(x)));
-  y2XF().SetText(Auswertung::Ergebnistext(Stellenzahl, RR[1].FWert(x)));
-  y3XF().SetText(Auswertung::Ergebnistext(Stellenzahl, RR[2].FWert(x)));
+  // The values belong to the decimal the field shows, not to the Double beside it.
+  const std::string x = text::Str(text::Val(xXF().Text()));
+  xXF().SetText(x);
+  y1XF().SetText(Auswertung::Zusatzwert(RR, 0, x, Stellenzahl));
+  y2XF().SetText(Auswertung::Zusatzwert(RR, 1, x, Stellenzahl));
+  y3XF().SetText(Auswertung::Zusatzwert(RR, 2, x, Stellenzahl));
 }
 
 void HauptF::RPfeilB_Action(PushButton&) {

@@ -14,8 +14,8 @@ void Reduce(Polynomial& a, Polynomial& b) {
   // A zero denominator is refused before any function is made; it has no lowest terms.
   if (b.IsZero()) return;
   const Polynomial g = Polynomial::Gcd(a, b);
-  a = a.ExactQuotient(g);
-  b = b.ExactQuotient(g);
+  a = a.Quotient(g);
+  b = b.Quotient(g);
   const Rational lead = b.Coefficient(b.Degree());
   fmpq_poly_scalar_div_fmpq(a.get(), a.get(), lead.get());
   fmpq_poly_scalar_div_fmpq(b.get(), b.get(), lead.get());
@@ -81,7 +81,7 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
     for (unsigned i = 0; i < 3; ++i)
       if ((m >> i) & 1) p = p.IsZero() ? radical[i] : Polynomial::Gcd(p, radical[i]);
     for (unsigned larger = m + 1; larger <= 7; ++larger)
-      if ((larger & m) == m) p = p.ExactQuotient(Polynomial::Gcd(p, piece[larger]));
+      if ((larger & m) == m) p = p.Quotient(Polynomial::Gcd(p, piece[larger]));
     piece[m] = p;
   }
   std::vector<CriticalFactor> factors;
@@ -94,6 +94,15 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
 std::optional<double> Function::Value(int i, double x) const {
   const Quotient& q = Derivative(i);
   return Polynomial::QuotientAt(q.numerator, q.denominator, x);
+}
+
+std::optional<Rational> Function::Value(int i, const Rational& x) const {
+  const Quotient& q = Derivative(i);
+  const Rational d = q.denominator.ValueAt(x);
+  if (d.Sign() == 0) return std::nullopt;
+  Rational v = q.numerator.ValueAt(x);
+  fmpq_div(v.get(), v.get(), d.get());
+  return v;
 }
 
 const Function* ExactOf(const RationalT& f) {

@@ -43,6 +43,8 @@ class Function {
   const std::vector<CriticalFactor>& CriticalFactors() const;
   // The value of the derivative of order i at x, rounded once; nothing at a pole.
   std::optional<double> Value(int i, double x) const;
+  // The same exactly.
+  std::optional<Rational> Value(int i, const Rational& x) const;
 
  private:
   struct Quotient {

@@ -51,7 +51,7 @@ Terms Difference(const Function& g, const Function& f) {
       g.Numerator() * f.Denominator() - g.Denominator() * f.Numerator();
   const Polynomial denominator = g.Denominator() * f.Denominator();
   const Polynomial common = Polynomial::Gcd(numerator, denominator);
-  return {numerator.ExactQuotient(common), denominator.ExactQuotient(common)};
+  return {numerator.Quotient(common), denominator.Quotient(common)};
 }
 
 Terms Reciprocal(const Function& f) {

@@ -8,21 +8,11 @@
 #include <limits>
 #include <string>
 
+#include "exact/Decimal.h"
+#include "exact/Integer.h"
+
 namespace exact {
 namespace {
-
-// Owns one FLINT integer.
-class Integer {
- public:
-  Integer() { fmpz_init(z_); }
-  ~Integer() { fmpz_clear(z_); }
-  Integer(const Integer&) = delete;
-  Integer& operator=(const Integer&) = delete;
-  fmpz* get() { return z_; }
-
- private:
-  fmpz_t z_;
-};
 
 // |a| / b for b > 0, rounded to the nearest Double with ties to even: a quotient of 55 or 56 bits
 // and the remainder tell the rounding exactly, also where the result is subnormal.
@@ -234,25 +224,17 @@ Polynomial Polynomial::Rounded(unsigned long decimals) const {
   fmpz_pow_ui(scale.get(), scale.get(), decimals);
   Polynomial r;
   Rational c;
-  Integer twice;
   Integer k;
   for (int i = 0; i <= Degree(); ++i) {
     fmpq_poly_get_coeff_fmpq(c.get(), p_, i);
-    // k = floor((2 |num| 10^decimals + den) / (2 den)), with the sign of c.
-    fmpz_abs(twice.get(), fmpq_numref(c.get()));
-    fmpz_mul(twice.get(), twice.get(), scale.get());
-    fmpz_mul_2exp(twice.get(), twice.get(), 1);
-    fmpz_add(twice.get(), twice.get(), fmpq_denref(c.get()));
-    fmpz_mul_2exp(k.get(), fmpq_denref(c.get()), 1);
-    fmpz_fdiv_q(k.get(), twice.get(), k.get());
-    if (c.Sign() < 0) fmpz_neg(k.get(), k.get());
+    RoundScaled(k.get(), c.get(), decimals);
     fmpq_set_fmpz_frac(c.get(), k.get(), scale.get());
     fmpq_poly_set_coeff_fmpq(r.p_, i, c.get());
   }
   return r;
 }
 
-Polynomial Polynomial::ExactQuotient(const Polynomial& divisor) const {
+Polynomial Polynomial::Quotient(const Polynomial& divisor) const {
   Polynomial r;
   fmpq_poly_div(r.p_, p_, divisor.p_);
   return r;
@@ -273,7 +255,7 @@ Polynomial Polynomial::WithoutFactorsOf(const Polynomial& other) const {
   Polynomial rest = *this;
   if (rest.IsZero()) return rest;
   for (Polynomial g = Gcd(rest, other); !g.IsConstant(); g = Gcd(rest, other))
-    rest = rest.ExactQuotient(g);
+    rest = rest.Quotient(g);
   return rest;
 }
 

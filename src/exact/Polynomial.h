@@ -92,8 +92,8 @@ class Polynomial {
   // Every coefficient c becomes the nearest whole number to c 10^decimals, halves away from
   // zero, divided by 10^decimals.
   Polynomial Rounded(unsigned long decimals) const;
-  // The quotient of a division that leaves no remainder.
-  Polynomial ExactQuotient(const Polynomial& divisor) const;
+  // The quotient of the division with remainder: the polynomial part of the receiver / divisor.
+  Polynomial Quotient(const Polynomial& divisor) const;
   bool DividedBy(const Polynomial& divisor) const;
   // The monic greatest common divisor; 0 when both are 0.
   static Polynomial Gcd(const Polynomial& a, const Polynomial& b);

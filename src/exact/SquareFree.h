@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exact/Polynomial.h"
+#include "exact/RealZero.h"
 
 namespace exact {
 
@@ -12,7 +13,7 @@ struct SquareFreeFactor {
   Polynomial factor;
   int multiplicity;
   // The real zeros of factor, ascending, kept here by the root finder once it has found them.
-  mutable std::optional<std::vector<double>> zeros;
+  mutable std::optional<std::vector<RealZero>> zeros;
 };
 
 // p as c * P1^1 * P2^2 * ... with pairwise coprime square-free Pj of degree 1 or more, in

@@ -11,6 +11,10 @@ namespace exact {
 // left by a cancellation, rounded to 14 decimals as the Doubles' term text writes it.
 std::string TermText(const Polynomial& p);
 
+// The display term text of p at the result rounding, in the form of the Doubles' one: every
+// coefficient other than 0 rounded once, "1x" where it only rounds to 1.
+std::string DisplayText(const Polynomial& p, int decimals);
+
 // Whether the exact reader takes TermText(p) back: no number in it is longer than the reader's
 // limit. Judged from the coefficients without writing them.
 bool Readable(const Polynomial& p);

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "algebra/CoreContext.h"
+#include "algebra/Zahlen.h"
 #include "exact/Cascade.h"
 #include "exact/Function.h"
 #include "roots/Nullstellen.h"
 
 namespace Analyse {
+namespace {
 
-const std::vector<double>& Faktornullstellen(const exact::SquareFreeFactor& f) {
+std::vector<Linearfaktor> Gezeigte(const std::vector<exact::SquareFreeFactor>& zerlegung) {
+  return Doppelkillen(Linearfaktoren(zerlegung), [](const Linearfaktor& l) { return l.x; });
+}
+
+}  // namespace
+
+const std::vector<exact::RealZero>& Faktornullstellen(const exact::SquareFreeFactor& f) {
   if (!f.zeros) {
-    ZeroSet Z;
     std::int64_t evaluations = 0;
-    FindeNullstellen(exact::Cascade(f.factor), Z, evaluations);
-    f.zeros = Z.points();
+    f.zeros = Nullstellen(exact::Cascade(f.factor), evaluations);
   }
   return *f.zeros;
 }
@@ -22,17 +29,28 @@ const std::vector<double>& Faktornullstellen(const exact::SquareFreeFactor& f) {
 std::vector<Linearfaktor> Linearfaktoren(const std::vector<exact::SquareFreeFactor>& zerlegung) {
   std::vector<Linearfaktor> linear;
   for (const exact::SquareFreeFactor& f : zerlegung)
-    for (double x : Faktornullstellen(f)) linear.push_back({x, f.multiplicity});
+    for (const exact::RealZero& z : Faktornullstellen(f))
+      linear.push_back({z.x, f.multiplicity, &f.factor, z});
   std::sort(linear.begin(), linear.end(),
             [](const Linearfaktor& a, const Linearfaktor& b) { return a.x < b.x; });
   return linear;
 }
 
+exact::Decimal Gezeigt(const exact::Polynomial& faktor, const exact::RealZero& x) {
+  return exact::Rounded(faktor, x, CoreContext::Instanz().Stellenzahl);
+}
+
 void Nullstellen(const std::vector<exact::SquareFreeFactor>& zerlegung, ZeroSet& Z) {
   std::vector<double> points;
-  for (const Linearfaktor& l : Linearfaktoren(zerlegung)) points.push_back(l.x);
+  for (const Linearfaktor& l : Gezeigte(zerlegung)) points.push_back(l.x);
   Z.assign(points);
-  Doppelkillen(Z);
+}
+
+std::string Nullstellentext(const std::vector<exact::SquareFreeFactor>& zerlegung) {
+  std::vector<std::string> zahlen;
+  for (const Linearfaktor& l : Gezeigte(zerlegung))
+    zahlen.push_back(Gezeigt(*l.faktor, l.stelle).Text());
+  return Zahl::Zahlfeldtext(zahlen);
 }
 
 void Nullstellen(const exact::Polynomial& p, ZeroSet& Z) {

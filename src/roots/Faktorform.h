@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "algebra/PolynomT.h"
 #include "exact/Polynomial.h"
 #include "exact/SquareFree.h"
 
 namespace Analyse {
 
-// The factor form of P, whose exact polynomial and square-free decomposition are given: each real
-// zero once with the multiplicity of its factor, the rest without real zeros as its product text.
-std::string Faktorform(const PolynomT& P, const exact::Polynomial& exakt,
+// The factor form of an exact polynomial with the given square-free decomposition: each real zero
+// once with the multiplicity of its factor, rounded once, the rest without real zeros as its
+// product text.
+std::string Faktorform(const exact::Polynomial& exakt,
                        const std::vector<exact::SquareFreeFactor>& zerlegung);
 
 }  // namespace Analyse

@@ -31,7 +31,8 @@ std::vector<T> Auslesen(const std::vector<T>& c, const X& x, const Keep& keep) {
 std::vector<KritischeStelle> KritischeStellen(const exact::Function& f) {
   std::vector<KritischeStelle> c;
   for (const exact::Function::CriticalFactor& k : f.CriticalFactors())
-    for (double x : Faktornullstellen(k.factor)) c.push_back({x, k.zeroOf});
+    for (const exact::RealZero& z : Faktornullstellen(k.factor))
+      c.push_back({z.x, k.zeroOf, &k.factor.factor, z});
   std::sort(c.begin(), c.end(),
             [](const KritischeStelle& a, const KritischeStelle& b) { return a.x < b.x; });
   return Auslesen(

@@ -2,12 +2,14 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
 #include "exact/Cascade.h"
+#include "exact/RealZero.h"
 #include "roots/Bisection.h"
 #include "roots/Nullstellen.h"
 
@@ -60,13 +62,14 @@ void EvaluateAll(const Horner& f, const std::vector<double>& x, std::vector<doub
 }
 
 // Bisects the brackets (points[j], points[j + 1]) for every j in `starts`, up to kLanes of them
-// side by side; the result of each is the one its own bisection gives.
-template <typename Filter, typename Finish>
-std::vector<double> BisectAll(const Horner& f, const Horner* magnitudes, const Filter& filter,
-                              const Finish& finish, const std::vector<double>& points,
-                              const std::vector<double>& values,
-                              const std::vector<std::size_t>& starts, std::int64_t& evaluations) {
-  std::vector<double> results(starts.size());
+// side by side; the result of each is the last state its own bisection reaches.
+template <typename Filter>
+std::vector<detail::Bisection> BisectAll(const Horner& f, const Horner* magnitudes,
+                                         const Filter& filter, const std::vector<double>& points,
+                                         const std::vector<double>& values,
+                                         const std::vector<std::size_t>& starts,
+                                         std::int64_t& evaluations) {
+  std::vector<detail::Bisection> results(starts.size());
   std::array<detail::Bisection, kLanes> lane{};
   std::array<std::size_t, kLanes> owner{};
   int active = 0;
@@ -81,7 +84,7 @@ std::vector<double> BisectAll(const Horner& f, const Horner* magnitudes, const F
         owner[l] = next++;
         return true;
       }
-      results[next++] = finish(s.m);
+      results[next++] = s;
     }
     return false;
   };
@@ -111,7 +114,7 @@ std::vector<double> BisectAll(const Horner& f, const Horner* magnitudes, const F
       if (!busy[l]) continue;
       lane[l].Take(filter(lane[l].m, fx[l], mx[l]));
       if (lane[l].NextMidpoint()) continue;
-      results[owner[l]] = finish(lane[l].m);
+      results[owner[l]] = lane[l];
       busy[l] = fill(l);
       active -= !busy[l];
     }
@@ -130,15 +133,14 @@ void MergeInto(std::vector<double>& points, const std::vector<double>& found) {
   points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
-// Bound of every real zero of every derivative; 0 when a ratio leaves the Double range, where no
-// bracket could be bisected.
+// Bound of every real zero of every derivative; infinite where a ratio leaves the Double range.
 double CoefficientBound(const std::array<PolynomT, PolynomT::kMaxGrad>& D, int n) {
   double B = 0;
   for (int i = 0; i < n; ++i) {
     const double lead = D[i].Koeff[n - i];
     double s = 0;
     for (int j = 0; j < n; ++j) s = s + std::abs(D[i].Koeff[j] / lead);
-    if (!std::isfinite(s)) return 0;
+    if (!std::isfinite(s)) return std::numeric_limits<double>::infinity();
     B = std::max({2.0, B, s});
   }
   return B;
@@ -172,15 +174,22 @@ class RoundingNoise {
 };
 
 // The final test over the bracket points of the last pass, whose values are known, and the
-// points that pass bisected, each a sure zero: P changes sign across its bracket above the noise.
-// With exact signs a bracket point is a zero only where P vanishes exactly.
-std::vector<double> FinalTest(const std::vector<double>& points, const std::vector<double>& values,
-                              const std::vector<double>& found, const RoundingNoise* noise) {
-  std::vector<double> kept;
+// zeros that pass bisected, each a sure zero: P changes sign across its bracket above the noise.
+// With exact signs a bracket point is a zero only where P vanishes exactly, and then exactly there.
+std::vector<exact::RealZero> FinalTest(const std::vector<double>& points,
+                                       const std::vector<double>& values,
+                                       const std::vector<exact::RealZero>& found,
+                                       const RoundingNoise* noise) {
+  std::vector<exact::RealZero> kept;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (noise ? Zahl::IstNull(values[i]) || noise->Drowns(points[i], values[i]) : values[i] == 0)
-      kept.push_back(points[i]);
-  MergeInto(kept, found);
+      kept.push_back({points[i], points[i], points[i]});
+  kept.insert(kept.end(), found.begin(), found.end());
+  const auto byX = [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; };
+  std::stable_sort(kept.begin(), kept.end(), byX);
+  kept.erase(std::unique(kept.begin(), kept.end(),
+                         [](const exact::RealZero& a, const exact::RealZero& b) { return a.x == b.x; }),
+             kept.end());
   return kept;
 }
 
@@ -189,19 +198,25 @@ using Derivatives = std::array<PolynomT, PolynomT::kMaxGrad>;
 // The passes over D(n - 2) .. D(0) from the bracket points -B, the zero of D(n - 1) and B. Where
 // exact derivatives stand behind D, every value is replaced by the exact sign of D(k) there, so
 // a bracket is bisected across every true sign change and across none that rounding invents.
-void Search(const Derivatives& D, int n, double linearZero, const exact::Cascade* exakt, ZeroSet& Z,
-            std::int64_t& evaluations) {
+std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZero,
+                                    const exact::Cascade* exakt, std::int64_t& evaluations) {
   double B = CoefficientBound(D, n);
-  if (B == 0) return;
-  // A zero can lie on the bound itself, where a Double end point may show no exact sign change;
-  // with exact signs the ends lie strictly outside every zero.
-  if (exakt) B = B * (1 + 0x1p-30);
+  if (exakt) {
+    // A zero can lie on the bound itself, where a Double end point may show no exact sign change;
+    // with exact signs the ends lie strictly outside every zero. Where the bound leaves the Double
+    // range, the zeros within it are all a zero set can hold.
+    B = std::min(B * (1 + 0x1p-30), std::numeric_limits<double>::max());
+    linearZero = std::clamp(linearZero, -B, B);
+  } else if (!std::isfinite(B)) {
+    return {};
+  }
 
   std::vector<double> points{-B, linearZero, B};
   std::vector<double> values;
   std::vector<double> absPoints;
   std::vector<double> sums;
   std::vector<double> found;
+  std::vector<detail::Bisection> ends;
   std::vector<std::size_t> starts;
   for (int k = n - 2; k >= 0; --k) {
     const Horner f(D[k].Koeff);
@@ -231,14 +246,14 @@ void Search(const Derivatives& D, int n, double linearZero, const exact::Cascade
       if (exakt || (noise.Above(points[j], values[j]) && noise.Above(points[j + 1], values[j + 1])))
         starts.push_back(j);
     }
+    ends = BisectAll(f, magnitudes ? &*magnitudes : nullptr, filter, points, values, starts,
+                     evaluations);
     // With exact signs a bisection ends on a whole number only where D(k) vanishes there: two
     // zeros of D(k - 1) within 1e-10 of it would otherwise share one bracket.
-    const auto finish = [&f, exakt, k](double m) {
-      return detail::Snapped(
-          m, [&f, exakt, k](double r) { return !exakt || exakt->Sign(k, r, f(r)) == 0; });
-    };
-    found = BisectAll(f, magnitudes ? &*magnitudes : nullptr, filter, finish, points, values,
-                      starts, evaluations);
+    found.clear();
+    for (const detail::Bisection& s : ends)
+      found.push_back(detail::Snapped(
+          s.m, [&f, exakt, k](double r) { return !exakt || exakt->Sign(k, r, f(r)) == 0; }));
     CoreContext::Instanz().Yield();
     if (k == 0) break;
     // The point 0 joins the brackets after the first pass, with the points found there.
@@ -255,11 +270,21 @@ void Search(const Derivatives& D, int n, double linearZero, const exact::Cascade
       ++evaluations;
     }
   }
+  // A bisection that snapped onto a whole number ended on the zero itself; any other holds its
+  // zero between the ends of its last bracket.
+  std::vector<exact::RealZero> zeros;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const detail::Bisection& s = ends[i];
+    const double x = found[i];
+    zeros.push_back(x == s.m ? exact::RealZero{x, s.a, s.b} : exact::RealZero{x, x, x});
+  }
   const RoundingNoise noise(D[0], n);
-  Z.assign(FinalTest(points, values, found, exakt ? nullptr : &noise));
-  // Exact signs separate every zero of a square-free factor; only the shown zero set merges
-  // neighbours, not the factor forms and critical points built from the zeros.
-  if (!exakt) Doppelkillen(Z);
+  return FinalTest(points, values, zeros, exakt ? nullptr : &noise);
+}
+
+void Assign(ZeroSet& Z, const std::vector<exact::RealZero>& zeros) {
+  Z.clear();
+  for (const exact::RealZero& z : zeros) Z.append(z.x);
 }
 
 }  // namespace
@@ -285,19 +310,28 @@ void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations) 
   D[0].KopieVon(P);
   for (int i = 1; i < n; ++i) D[i].Abl(D[i - 1]);
   const PolynomT& linear = D[n - 1];
-  Search(D, n, -linear.Koeff[0] / linear.Koeff[1] + 0.0, nullptr, Z, evaluations);
+  Assign(Z, Search(D, n, -linear.Koeff[0] / linear.Koeff[1] + 0.0, nullptr, evaluations));
+  Doppelkillen(Z);
+}
+
+std::vector<exact::RealZero> Nullstellen(const exact::Cascade& P, std::int64_t& evaluations) {
+  const int n = P.Degree();
+  Derivatives D;
+  if (n < 1 || !P.RoundInto(D)) return {};
+  if (n == 1) {
+    // The nearest Double lies within half a unit of the zero.
+    const double x = P.LinearZero();
+    if (P.Sign(0, x, D[0].FWert(x)) == 0) return {{x, x, x}};
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    return {{x, std::nextafter(x, -kInf), std::nextafter(x, kInf)}};
+  }
+  // Exact signs separate every zero of a square-free factor; only the shown zero set merges
+  // neighbours, not the factor forms and critical points built from the zeros.
+  return Search(D, n, P.LinearZero(), &P, evaluations);
 }
 
 void FindeNullstellen(const exact::Cascade& P, ZeroSet& Z, std::int64_t& evaluations) {
-  Z.clear();
-  const int n = P.Degree();
-  Derivatives D;
-  if (n < 1 || !P.RoundInto(D)) return;
-  if (n == 1) {
-    Z.append(P.LinearZero());
-    return;
-  }
-  Search(D, n, P.LinearZero(), &P, Z, evaluations);
+  Assign(Z, Nullstellen(P, evaluations));
 }
 
 }  // namespace Analyse

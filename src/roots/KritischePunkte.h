@@ -4,9 +4,11 @@
 
 #include "algebra/RationalT.h"
 #include "algebra/ZeroSet.h"
+#include "exact/RealZero.h"
 
 namespace exact {
 class Function;
+class Polynomial;
 }
 
 namespace Analyse {
@@ -15,6 +17,9 @@ struct KritischeStelle {
   double x;
   // Bit i is set where the derivative of order i vanishes at x, exactly.
   unsigned nullstelleVon;
+  // The exact factor x is a zero of, and that zero.
+  const exact::Polynomial* faktor;
+  exact::RealZero stelle;
 };
 
 // The critical points of f from its exact terms, with what vanishes at each, neighbours more than

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "algebra/PolynomT.h"
 #include "algebra/ZeroSet.h"
+#include "exact/RealZero.h"
 
 namespace exact {
 class Cascade;
@@ -21,9 +25,11 @@ void FindeNullstellen(const PolynomT& P, ZeroSet& Z);
 // and tests compare it with the straightforward reference in tests/roots.
 void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations);
 
-// Z := the real zeros of the polynomial behind the cascade, which must have no multiple zero:
-// the same search on its rounded derivatives, every sign decided exactly, and every zero kept,
-// however close to the next.
+// The real zeros of the polynomial behind the cascade, which must have no multiple zero, each with
+// a bracket that holds it alone: the same search on its rounded derivatives, every sign decided
+// exactly, and every zero kept, however close to the next.
+std::vector<exact::RealZero> Nullstellen(const exact::Cascade& P, std::int64_t& evaluations);
+// Z := their Doubles.
 void FindeNullstellen(const exact::Cascade& P, ZeroSet& Z, std::int64_t& evaluations);
 
 // A zero of P between a and b by bisection; the caller gives P(a) * P(b) < 0.
@@ -38,6 +44,15 @@ int Abspalten(PolynomT& p, double z);
 
 // Of every run of points each within 1e-5 of its successor only the last stays.
 void Doppelkillen(ZeroSet& Z);
+// The same for sorted points of any kind, at x(point).
+template <typename T, typename X>
+std::vector<T> Doppelkillen(const std::vector<T>& points, const X& x) {
+  std::vector<T> kept;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    if (std::abs(x(points[i]) - x(points[i + 1])) > kMergeDistance) kept.push_back(points[i]);
+  if (!points.empty()) kept.push_back(points.back());
+  return kept;
+}
 
 // R := each point of A once for every point of B exactly equal to it, in the order of A.
 void Schneide(const ZeroSet& A, const ZeroSet& B, ZeroSet& R);

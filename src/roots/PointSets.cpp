@@ -10,12 +10,7 @@ namespace Analyse {
 
 void Doppelkillen(ZeroSet& Z) {
   if (!(Z[0] > 1)) return;
-  const int n = Z.count();
-  std::vector<double> kept;
-  for (int i = 1; i < n; ++i)
-    if (std::abs(Z[i] - Z[i + 1]) > kMergeDistance) kept.push_back(Z[i]);
-  kept.push_back(Z[n]);
-  Z.assign(kept);
+  Z.assign(Doppelkillen(Z.points(), [](double x) { return x; }));
 }
 
 void Schneide(const ZeroSet& A, const ZeroSet& B, ZeroSet& R) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "algebra/PolynomT.h"
+#include "exact/Polynomial.h"
 
 namespace Analyse {
 
@@ -21,6 +22,14 @@ struct Potenz {
 // factors, so no tolerance can take a factor without real zeros, such as x^2 + 0.0000000001, for
 // a square.
 void MFakFinden(std::string& s, const std::vector<Potenz>& faktoren);
+
+// The product text of lead times the powers of these coprime monic factors, computed exactly, each
+// coefficient shown rounded once.
+struct ExaktePotenz {
+  exact::Polynomial faktor;
+  int vielfachheit;
+};
+std::string Produkttext(const exact::Rational& lead, const std::vector<ExaktePotenz>& faktoren);
 
 // Joins the factor texts, writing each run of equal neighbours once with "^" and its length.
 std::string Feld2Prod(const std::vector<std::string>& a);

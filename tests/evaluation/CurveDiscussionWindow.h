@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
 #include "evaluation/Wertetabelle.h"
+#include "exact/Decimal.h"
+#include "exact/Operations.h"
 
 // A function as a student types it, with its exact curve discussion.
 struct Kurvendiskussion {
@@ -22,6 +25,21 @@ struct Kurvendiskussion {
   // f, f' and f'' at each critical x.
   std::vector<double> fWerte{}, f1Werte{}, f2Werte{};
 };
+
+// A number of an exact curve discussion as the window shows it, rounded once. The tables write
+// each number exactly where it is a finite decimal, else with 17 significant digits, so the
+// shortest decimal of its Double is that number.
+inline exact::Decimal Gerundet(double v, int stellen) {
+  std::array<char, 400> buf;
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
+  return exact::Rounded(exact::ValueOf(std::string_view(buf.data(), r.ptr - buf.data())), stellen);
+}
+
+inline std::string Zahlenliste(const std::vector<double>& points, int stellen) {
+  std::vector<std::string> zahlen;
+  for (double x : points) zahlen.push_back(Gerundet(x, stellen).Text());
+  return Zahl::Zahlfeldtext(zahlen);
+}
 
 inline ZeroSet Menge(const std::vector<double>& points) {
   ZeroSet z;
@@ -95,10 +113,10 @@ class CurveDiscussionWindow : public EvaluationWindow {
     const bool nennerFrei = window().RRR.Nn.grad() > 0;
 
     if (zaehlerFrei)
-      vergleiche(Text("AusgF2"), Zahl::Zahlfeldausgabe2(Menge(s.nullstellen)),
+      vergleiche(Text("AusgF2"), Zahlenliste(s.nullstellen, kStellen),
                  "zeros " + Text("AusgF2"));
     if (nennerFrei)
-      vergleiche(Text("AusgF2N"), Zahl::Zahlfeldausgabe2(Menge(s.luecken)),
+      vergleiche(Text("AusgF2N"), Zahlenliste(s.luecken, kStellen),
                  "gaps " + Text("AusgF2N"));
 
     const std::string& report = window().Report;
@@ -112,7 +130,7 @@ class CurveDiscussionWindow : public EvaluationWindow {
                "removable gaps " + Zahl::Zahlfeldausgabe2(Menge(hebbar)));
 
     std::vector<std::string> kritisch;
-    for (double x : s.kritisch) kritisch.push_back(Auswertung::Ergebnistext(kStellen, x));
+    for (double x : s.kritisch) kritisch.push_back(Gerundet(x, kStellen).Text());
     const std::vector<Spalte> tabelle = Wertetabelle();
     std::vector<std::string> stellen;
     std::string gezeigt;
@@ -184,7 +202,7 @@ class CurveDiscussionWindow : public EvaluationWindow {
       if (w->size() != s.kritisch.size()) return {"values: not one for each critical x"};
     auto naechste = tabelle.begin();
     for (std::size_t k = 0; k < s.kritisch.size(); ++k) {
-      const std::string x = Auswertung::Ergebnistext(kStellen, s.kritisch[k]);
+      const std::string x = Gerundet(s.kritisch[k], kStellen).Text();
       const auto spalte =
           std::find_if(naechste, tabelle.end(), [&x](const Spalte& c) { return c.x == x; });
       if (spalte == tabelle.end()) continue;
@@ -202,8 +220,8 @@ class CurveDiscussionWindow : public EvaluationWindow {
   static std::vector<std::string> Faktortexte(const std::vector<std::pair<double, int>>& f) {
     std::vector<std::string> t;
     for (auto [z, m] : f) {
-      Zahl::RundnfAusg(z);
-      t.push_back(Zahl::Nulls2FakStr(z, m));
+      const exact::Decimal d = Gerundet(z, kStellen);
+      t.push_back(Zahl::Linearfaktortext(d.sign, d.magnitude, m));
     }
     return t;
   }

@@ -102,11 +102,14 @@ TEST(CascadeTest, RoundedDerivativesHoldTheNearestDoubles) {
   EXPECT_NE(3 * 0.1, 0.3);
 }
 
-TEST(CascadeTest, ACoefficientBeyondTheDoubleRangeLeavesTheSignToExactEvaluation) {
+// Scaling moves no zero, so whole-number coefficients beyond the Double range, as those of
+// x-0.333...3 with 309 threes are, come back into it by a power of two.
+TEST(CascadeTest, CoefficientsBeyondTheDoubleRangeAreScaledIntoIt) {
   const std::string big = "1" + std::string(309, '0');
   const Cascade c(Term(big + "x-" + big));
-  EXPECT_EQ(c.Rounded(0)[1], kInf);
-  EXPECT_EQ(c.Rounded(0)[0], -kInf);
+  EXPECT_TRUE(std::isfinite(c.Rounded(0)[1]) && c.Rounded(0)[1] > 0.5 && c.Rounded(0)[1] < 2);
+  EXPECT_EQ(c.Rounded(0)[0], -c.Rounded(0)[1]);
+  EXPECT_EQ(c.LinearZero(), 1.0);
   EXPECT_EQ(SignAt(c, 0, 1.0), 0);
   EXPECT_EQ(SignAt(c, 0, std::nextafter(1.0, 2.0)), 1);
   EXPECT_EQ(SignAt(c, 0, std::nextafter(1.0, 0.0)), -1);

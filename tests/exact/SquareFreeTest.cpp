@@ -57,7 +57,7 @@ TEST(SquareFreeTest, SplitsIntoPrimitiveSquareFreeFactorsByMultiplicity) {
       product = product * f.factor.Pow(static_cast<unsigned long>(f.multiplicity));
     }
     if (!p.IsConstant()) {
-      EXPECT_TRUE(p.ExactQuotient(product).IsConstant() && p.DividedBy(product))
+      EXPECT_TRUE(p.Quotient(product).IsConstant() && p.DividedBy(product))
           << c.why << ": the factors make up p";
     }
   }

@@ -169,4 +169,65 @@ TEST_F(ExakteNullstellenTest, AFactorAboveDegree42ListsNoZeros) {
   EXPECT_TRUE(Analyse::Linearfaktoren(e.DerivativeFactors(2)).empty());
 }
 
+// Each zero's bracket holds it and no other, so the sign of the factor at a point of the bracket
+// tells on which side of the zero the point lies.
+TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
+  const std::string threes = "0." + std::string(400, '3');
+  const Polynomial cases[] = {
+      Exakt("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)"),
+      Exakt(Produkt({"1.001", "1.002", "1.003", "1.004"})),
+      Tschebyschow(20),
+      Exakt("x^2-2"),
+      Exakt("3x-1"),
+      Exakt("4x^2-25"),
+      Exakt("x(x-4.3)"),
+      Exakt("(x-2)(x-" + threes + ")(x+" + threes + ")"),
+      Exakt("x-123456789012345678.5"),
+  };
+  for (const Polynomial& p : cases) {
+    std::int64_t evaluations = 0;
+    const std::vector<exact::RealZero> zeros = Analyse::Nullstellen(exact::Cascade(p), evaluations);
+    EXPECT_FALSE(zeros.empty());
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+      const exact::RealZero& z = zeros[i];
+      EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;
+      if (z.lo == z.hi) {
+        EXPECT_EQ(p.SignAt(z.x), 0) << z.x;
+      } else {
+        EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << z.x;
+      }
+      if (i > 0) {
+        EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
+      }
+    }
+  }
+}
+
+// A zero set lists every zero rounded once at the result rounding, also where its Double lies on
+// the other side of a boundary, and also for factors whose whole-number coefficients leave the
+// Double range.
+TEST_F(ExakteNullstellenTest, NullstellentextRoundsEveryZeroExactly) {
+  const std::string threes = "0." + std::string(309, '3');
+  const std::string ones = "0." + std::string(309, '1');
+  const struct {
+    const char* why;
+    std::string p;
+    std::int32_t stellenzahl;
+    const char* text;
+  } cases[] = {
+      {"zeros on the halves, multiplied out", "x^2-6.25", 0, "-3  ,  3"},
+      {"a quarter at one decimal", "(x-0.25)(x+1)", 1, "-1  ,  0.3"},
+      {"a triple zero on a boundary", "(x-2.895)^3(x+5.485)^2", 2, "-5.49  ,  2.9"},
+      {"a zero that rounds to 0", "x+0.04", 1, "0"},
+      {"no snapping to a whole number", "x-1.00004", 6, "1.00004"},
+      {"309 threes", "x-" + threes, 6, "0.333333"},
+      {"309 ones", "x+" + ones, 6, "-0.111111"},
+      {"400 threes beside 2", "(x-2)(x-0." + std::string(400, '3') + ")", 6, "0.333333  ,  2"},
+  };
+  for (const auto& c : cases) {
+    kontext.Stellenzahl = c.stellenzahl;
+    EXPECT_EQ(Analyse::Nullstellentext(exact::SquareFree(Exakt(c.p))), c.text) << c.why;
+  }
+}
+
 }  // namespace

@@ -102,15 +102,26 @@ TEST_F(FaktorformTest, ExactFactorForms) {
       {"a rest of degree 42 without real zeros", "x^42+1", 1, "(1  + x^42  )"},
       {"a rest beside a multiple zero", "(x-2)^3(x^2+1)", 1, "(1  + x^2  ) * ( x-2)^3"},
       {"a negative rest", "-2x+2", 1, "2 (- 1  ) * ( x-1)"},
+      {"zeros on the halves rounded away from zero", "x^2-6.25", 0, " ( x + 3) * ( x-3)"},
+      {"a zero on a boundary of two decimals", "(x-2.895)(x-5.485)", 2,
+       " ( x-2.9) * ( x-5.49)"},
+      {"no snapping to a whole number", "x-1.00004", 6, " ( x-1.00004)"},
+      {"an exact rest beside a rational zero", "(x-2.5)(x^2-0.9x+1.25)", 1,
+       "(1.3  - 0.9x  + x^2  ) * ( x-2.5)"},
+      {"an exact rest beside irrational zeros", "(x^2-2)(x^2-0.9x+1.45)", 1,
+       "(1.5  - 0.9x  + x^2  ) * ( x + 1.4) * ( x-1.4)"},
+      {"a negative tie in the rest", "(x-1)(x^2-0.05x+1)", 1, "(1  - 0.1x  + x^2  ) * ( x-1)"},
+      {"exact rests of several levels", "(x-1.5)^2(x^2+0.45)^2(x^2+0.25)", 1,
+       "(0.1  + 0.7x^2  + x^4  )(0.5  + x^2  ) * ( x-1.5)^2"},
+      {"a rest whose factor has irrational coefficients", "x^3-2", 1,
+       "(1.6  + 1.3x  + x^2  ) * ( x-1.3)"},
   };
   for (const auto& c : cases) {
     kontext.Stellenzahl = c.stellenzahl;
     kontext.messages.clear();
     const std::optional<exact::Polynomial> e = Parser::ExactTerm(c.term);
     ASSERT_TRUE(e) << c.why;
-    PolynomT p;
-    ASSERT_TRUE(e->RoundInto(p)) << c.why;
-    EXPECT_EQ(Analyse::Faktorform(p, *e, exact::SquareFree(*e)), c.form) << c.why;
+    EXPECT_EQ(Analyse::Faktorform(*e, exact::SquareFree(*e)), c.form) << c.why;
     EXPECT_TRUE(kontext.messages.empty()) << c.why;
   }
 }

@@ -95,7 +95,7 @@ TEST_F(KoeffizientenrundungTest, ExactTermsAreRoundedToTheirDecimals) {
     const auto zl = Parser::ExactTerm(c.zl);
     const auto nn = Parser::ExactTerm(c.nn);
     ASSERT_TRUE(zl && nn) << c.why;
-    ASSERT_TRUE(exact::Assign(f, {zl->ExactQuotient(exact::Polynomial::Constant(c.zlTeiler)), *nn}))
+    ASSERT_TRUE(exact::Assign(f, {zl->Quotient(exact::Polynomial::Constant(c.zlTeiler)), *nn}))
         << c.why;
     ASSERT_TRUE(Koeffizientenrundung::Runden(f, c.n)) << c.why;
     const exact::Function* e = exact::ExactOf(f);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "exact/Polynomial.h"
+#include "exact/RealZero.h"
+
+// How a result field writes a number: its exact value rounded once to the chosen decimals, halves
+// away from zero. Every exact number the fields show passes through here, so that no two fields
+// can round the same value differently.
+namespace exact {
+
+struct Decimal {
+  // Of the rounded value: -1, 0 or 1, so a value that rounds to 0 has no sign.
+  int sign = 0;
+  // The digits without trailing zeros after the point, and without the point after them.
+  std::string magnitude = "0";
+
+  std::string Text() const { return sign < 0 ? "-" + magnitude : magnitude; }
+};
+
+// k := q 10^decimals rounded to a whole number, halves away from zero.
+void RoundScaled(fmpz* k, const fmpq* q, unsigned long decimals);
+
+Decimal Rounded(const Rational& q, int decimals);
+
+// The zero z of the square-free p, rounded. Only where z's bracket holds a rounding boundary does
+// z's Double not decide: the boundary is a decimal, and the sign of p there tells on which side
+// of it the zero lies.
+Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals);
+
+}  // namespace exact

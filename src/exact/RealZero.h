@@ -1,0 +1,14 @@
+#pragma once
+
+namespace exact {
+
+// A real zero of a square-free polynomial as the root finder leaves it: x, its Double, and a
+// bracket [lo, hi] of Doubles that holds this zero and no other. Where x is the zero exactly,
+// lo = hi = x.
+struct RealZero {
+  double x = 0;
+  double lo = 0;
+  double hi = 0;
+};
+
+}  // namespace exact

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ExactTestSupport.h"
+#include "exact/Decimal.h"
+#include "exact/Operations.h"
+
+namespace {
+
+using exact::Polynomial;
+using exact::RealZero;
+
+TEST(DecimalTest, AnExactValueIsRoundedOnceHalvesAwayFromZero) {
+  struct Case {
+    const char* why;
+    const char* value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a half up", "2.5", 0, "3"},
+      {"a negative half away from zero", "-2.5", 0, "-3"},
+      {"a quarter at one decimal", "0.25", 1, "0.3"},
+      {"a negative quarter", "-0.25", 1, "-0.3"},
+      {"2.895, whose Double lies below the half", "2.895", 2, "2.9"},
+      {"5.485, whose Double lies below the half", "5.485", 2, "5.49"},
+      {"0.1225, whose Double lies below the half", "0.1225", 3, "0.123"},
+      {"a negative half of the last decimal", "-0.005", 2, "-0.01"},
+      {"below the half rounds to 0", "0.004", 2, "0"},
+      {"a negative value that rounds to 0 has no sign", "-0.004", 2, "0"},
+      {"no trailing zeros", "1.5", 7, "1.5"},
+      {"no point without decimals", "2.0000001", 6, "2"},
+      {"every digit of a number beyond 16 of them", "574599708483.867262312155", 6,
+       "574599708483.867262"},
+      {"a whole number beyond the Doubles", "123456789012345678901.5", 0, "123456789012345678902"},
+      {"0", "0", 3, "0"},
+  };
+  for (const Case& c : cases) {
+    const exact::Decimal d = exact::Rounded(exact::ValueOf(c.value), c.decimals);
+    EXPECT_EQ(d.Text(), c.text) << c.why;
+    EXPECT_EQ(d.sign, c.text[0] == '-' ? -1 : std::string(c.text) == "0" ? 0 : 1) << c.why;
+  }
+  exact::Rational third;
+  fmpq_set_si(third.get(), -2, 3);
+  EXPECT_EQ(exact::Rounded(third, 0).Text(), "-1");
+  EXPECT_EQ(exact::Rounded(third, 6).Text(), "-0.666667");
+}
+
+TEST(DecimalTest, AZeroIsRoundedOnTheSideOfTheBoundaryItLiesOn) {
+  const double below = std::nextafter(2.5, 0.0);
+  const double above = std::nextafter(2.5, 3.0);
+  struct Case {
+    const char* why;
+    const char* p;
+    RealZero z;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the Double below the zero 2.5, bracketing it", "4x^2-25", {below, below, above}, 0, "3"},
+      {"the zero 2.5 found exactly", "4x^2-25", {2.5, 2.5, 2.5}, 0, "3"},
+      {"and at one decimal", "4x^2-25", {below, below, above}, 1, "2.5"},
+      {"the negative zero -2.5 rounds away from zero", "4x^2-25",
+       {-2.5, std::nextafter(-2.5, -3.0), std::nextafter(-2.5, 0.0)}, 0, "-3"},
+      {"a zero just below the half, whose Double is the half", "x-2.4999999999999999",
+       {2.5, below, above}, 0, "2"},
+      {"a zero just above the half", "x-2.5000000000000001", {2.5, below, above}, 0, "3"},
+      {"an irrational zero far from every boundary", "x^2-2",
+       {1.4142135623730951, 1.414213562373095, 1.4142135623730954}, 6, "1.414214"},
+      {"a bracket over many boundaries", "x-123456789012345678.5",
+       {123456789012345680.0, 123456789012345664.0, 123456789012345696.0}, 0,
+       "123456789012345679"},
+      {"-0.05 at one decimal", "20x+1", {-0.05, -0.05000000000000001, -0.04999999999999999}, 1,
+       "-0.1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(exact::Rounded(Term(c.p), c.z, c.decimals).Text(), c.text) << c.why;
+  // A bracket to the Double range's end still holds one zero.
+  EXPECT_EQ(exact::Rounded(Term("x-7"), {7, 0, std::numeric_limits<double>::max()}, 2).Text(),
+            "7");
+}
+
+}  // namespace
