@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CoreTest.h"
+#include "Rundungsfaelle.h"
 #include "TestFunctions.h"
 #include "evaluation/Ergebnisse.h"
 #include "evaluation/ExakteTerme.h"
@@ -105,6 +106,29 @@ TEST_F(RundungTest, NumbersOnARoundingBoundaryAreRoundedHalvesAwayFromZero) {
     EXPECT_EQ(g.texte.asymptoteZeigen ? g.texte.asymptote : "", c.asymptote) << c.why;
     EXPECT_EQ(g.xZeile, c.xZeile) << c.why;
   }
+}
+
+TEST_F(RundungTest, GeneratedSchoolFunctionsShowTheirNumbersRoundedOnce) {
+  const std::vector<Rundungsfall> rows = Rundungsfaelle(VARELTO_ROUNDING_TIES);
+  ASSERT_GE(rows.size(), 300u);
+  int falsch = 0;
+  for (const Rundungsfall& r : rows) {
+    const Gezeigt g = Analysiere(r.zaehler, r.nenner, r.stellen);
+    Rundungsanzeige a{g.texte.nullstellen, g.texte.luecken, g.texte.zaehlerForm,
+                      g.texte.nennerForm, std::nullopt, {}, kontext.RRR.Zl.grad() == 0};
+    if (g.texte.asymptoteZeigen) a.asymptote = g.texte.asymptote;
+    for (std::size_t p = 0; p < g.xZeile.size();) {
+      const std::size_t e = std::min(g.xZeile.find(' ', p), g.xZeile.size());
+      a.kritisch.push_back(g.xZeile.substr(p, e - p));
+      p = e + 1;
+    }
+    const std::vector<std::string> d = Abweichungen(r, a);
+    falsch += !d.empty();
+    std::string alle;
+    for (const std::string& x : d) alle += "\n  " + x;
+    EXPECT_TRUE(d.empty()) << r.name << ": " << r.zaehler << " / " << r.nenner << alle;
+  }
+  EXPECT_EQ(falsch, 0) << "of " << rows.size();
 }
 
 // The extra x column belongs to the decimal its field shows, not to the Double beside it.
