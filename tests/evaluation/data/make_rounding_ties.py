@@ -144,23 +144,8 @@ class Term(school.Side):
             p *= e**m
         return sp.expand(p)
 
-    def factor_text(self):
-        power = lambda m: "^%d" % m if m > 1 else ""
-        front, brackets = "", ""
-        for a, b, m in self.linear:
-            if b == 0 and a == 1:
-                front = "x" + power(m)
-                continue
-            sign = "+" if b > 0 else "-"
-            brackets += "(%sx%s%s)" % ("" if a == 1 else a, sign, decimal(abs(b))) + power(m)
-        for (pq, qq), m in self.quadratic:
-            brackets += "(%s)" % typed(x**2 + Q(pq) * x + Q(qq)) + power(m)
-        for e, m in self.other:
-            brackets += "(%s)" % typed(e) + power(m)
-        factors = front + brackets
-        if not factors:
-            return decimal(self.lead)
-        return {1: "", -1: "-"}.get(self.lead, decimal(self.lead)) + factors
+    def further_factors(self):
+        return [(typed(e), m) for e, m in self.other]
 
 
 def sorted_points(P):

@@ -413,11 +413,17 @@ class Side:
         for (pq, qq), m in self.quadratic:
             brackets += "(%s)" % typed(x**2 + rational(Fraction(pq)) * x + rational(Fraction(qq)))
             brackets += power(m)
+        for text, m in self.further_factors():
+            brackets += "(%s)" % text + power(m)
         factors = front + brackets
         if not factors:
             return decimal(self.lead)
         lead = {1: "", -1: "-"}.get(self.lead, decimal(self.lead))
         return lead + factors
+
+    def further_factors(self):
+        """Factors beside the linear and quadratic ones, as (text, multiplicity)."""
+        return []
 
     def text(self, factor_form):
         return self.factor_text() if factor_form else typed(self.poly())
