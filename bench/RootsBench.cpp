@@ -15,7 +15,9 @@
 #include "TestPolynomials.h"
 #include "algebra/CoreContext.h"
 #include "exact/Cascade.h"
+#include "exact/Decimal.h"
 #include "exact/Function.h"
+#include "exact/SquareFree.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/Faktorform.h"
 #include "roots/KritischePunkte.h"
@@ -47,14 +49,28 @@ void AnalyseFast(RationalT& f) {
 void AnalyseExact(RationalT& f, const exact::Polynomial& zaehler, const exact::Polynomial& nenner) {
   f.exakt = std::make_shared<const exact::Function>(zaehler, nenner, f);
   const exact::Function& x = *f.exakt;
-  ZeroSet zeros;
-  ZeroSet gaps;
-  Analyse::Nullstellen(x.DerivativeFactors(0), zeros);
-  Analyse::Nullstellen(x.TermFactors(1), gaps);
+  benchmark::DoNotOptimize(Analyse::Nullstellentext(x.DerivativeFactors(0)));
+  benchmark::DoNotOptimize(Analyse::Nullstellentext(x.TermFactors(1)));
   benchmark::DoNotOptimize(Analyse::Faktorform(x.Numerator(), x.TermFactors(0)));
   benchmark::DoNotOptimize(Analyse::Faktorform(x.Denominator(), x.TermFactors(1)));
   Analyse::FindeKP(f, Kontext().KPMenge);
+  for (const Analyse::KritischeStelle& s : Analyse::KritischeStellen(x))
+    benchmark::DoNotOptimize(exact::Rounded(*s.faktor, s.stelle, Kontext().Stellenzahl));
   f.EckenErmitteln();
+}
+
+// The shown zeros of (x-0.5)(x-1.5)...(x-19.5), found once: at whole numbers every zero lies on
+// a rounding boundary, where its bracket leaves the side to the sign of its factor at the
+// decimal; at one decimal no bracket holds one.
+void ShownZeros(benchmark::State& state, std::int32_t stellenzahl) {
+  exact::Polynomial p = exact::Polynomial::Constant(1);
+  for (int k = 0; k < 20; ++k)
+    p = p * (exact::Polynomial::X() - exact::Polynomial::Decimal(std::to_string(k) + ".5"));
+  const std::vector<exact::SquareFreeFactor> factors = exact::SquareFree(p);
+  Kontext().Stellenzahl = stellenzahl;
+  benchmark::DoNotOptimize(Analyse::Nullstellentext(factors));
+  for (auto _ : state) benchmark::DoNotOptimize(Analyse::Nullstellentext(factors));
+  Kontext().Stellenzahl = 1;
 }
 
 void AnalyseLiteral(RationalT& f, std::int64_t& evaluations) {
@@ -267,6 +283,10 @@ int main(int argc, char** argv) {
                                  const exact::Polynomial nenner = exact::Polynomial::Of(f.Nn);
                                  for (auto _ : state) AnalyseExact(f, zaehler, nenner);
                                });
+  benchmark::RegisterBenchmark("20 shown zeros on rounding boundaries",
+                               [](benchmark::State& state) { ShownZeros(state, 0); });
+  benchmark::RegisterBenchmark("20 shown zeros beside none",
+                               [](benchmark::State& state) { ShownZeros(state, 1); });
   for (const char* variant : {"fast", "literal"}) {
     const bool fast = variant[0] == 'f';
     benchmark::RegisterBenchmark(

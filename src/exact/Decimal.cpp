@@ -86,10 +86,8 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
     }
   }
   const Rational lo(z.lo);
+  if (z.signAtLo == 0) return Rounded(lo, decimals);
   const Rational hi(z.hi);
-  const int sLo = p.ValueAt(lo).Sign();
-  if (z.lo == z.hi || sLo == 0) return Rounded(lo, decimals);
-  if (p.ValueAt(hi).Sign() == 0) return Rounded(hi, decimals);
   Integer below;
   Integer above;
   RoundScaled(below.get(), lo.get(), d);
@@ -102,7 +100,7 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   while (fmpz_cmp(below.get(), above.get()) < 0) {
     fmpz_add(mid.get(), below.get(), above.get());
     fmpz_fdiv_q_2exp(mid.get(), mid.get(), 1);
-    if (RoundsAbove(p, sLo, mid.get(), scale.get())) {
+    if (RoundsAbove(p, z.signAtLo, mid.get(), scale.get())) {
       fmpz_add_ui(below.get(), mid.get(), 1);
     } else {
       fmpz_set(above.get(), mid.get());

@@ -183,7 +183,7 @@ std::vector<exact::RealZero> FinalTest(const std::vector<double>& points,
   std::vector<exact::RealZero> kept;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (noise ? Zahl::IstNull(values[i]) || noise->Drowns(points[i], values[i]) : values[i] == 0)
-      kept.push_back({points[i], points[i], points[i]});
+      kept.push_back({points[i], points[i], points[i], 0});
   kept.insert(kept.end(), found.begin(), found.end());
   const auto byX = [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; };
   std::stable_sort(kept.begin(), kept.end(), byX);
@@ -276,7 +276,8 @@ std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZe
   for (std::size_t i = 0; i < ends.size(); ++i) {
     const detail::Bisection& s = ends[i];
     const double x = found[i];
-    zeros.push_back(x == s.m ? exact::RealZero{x, s.a, s.b} : exact::RealZero{x, x, x});
+    zeros.push_back(x == s.m ? exact::RealZero{x, s.a, s.b, (s.fa > 0) - (s.fa < 0)}
+                             : exact::RealZero{x, x, x, 0});
   }
   const RoundingNoise noise(D[0], n);
   return FinalTest(points, values, zeros, exakt ? nullptr : &noise);
@@ -321,9 +322,10 @@ std::vector<exact::RealZero> Nullstellen(const exact::Cascade& P, std::int64_t& 
   if (n == 1) {
     // The nearest Double lies within half a unit of the zero.
     const double x = P.LinearZero();
-    if (P.Sign(0, x, D[0].FWert(x)) == 0) return {{x, x, x}};
+    if (P.Sign(0, x, D[0].FWert(x)) == 0) return {{x, x, x, 0}};
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    return {{x, std::nextafter(x, -kInf), std::nextafter(x, kInf)}};
+    const int slope = P.Sign(1, 0.0, P.Rounded(1)[0]);
+    return {{x, std::nextafter(x, -kInf), std::nextafter(x, kInf), -slope}};
   }
   // Exact signs separate every zero of a square-free factor; only the shown zero set merges
   // neighbours, not the factor forms and critical points built from the zeros.

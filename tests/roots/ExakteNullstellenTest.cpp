@@ -196,6 +196,7 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
       } else {
         EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << z.x;
       }
+      EXPECT_EQ(z.signAtLo, p.SignAt(z.lo)) << z.x;
       if (i > 0) {
         EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
       }
