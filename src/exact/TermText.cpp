@@ -23,7 +23,7 @@ std::string TermText(const Polynomial& p) {
 
 bool Readable(const Polynomial& p) {
   for (int i = 0; i <= p.Degree(); ++i)
-    if (p.Coefficient(i).DecimalLength() > kMaxNumberDigits) return false;
+    if (p.Coefficient(i).DecimalDigits() > kMaxNumberDigits) return false;
   return true;
 }
 

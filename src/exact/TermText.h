@@ -11,8 +11,8 @@ namespace exact {
 // left by a cancellation, rounded to 14 decimals as the Doubles' term text writes it.
 std::string TermText(const Polynomial& p);
 
-// Whether the exact reader takes TermText(p) back: no number in it is longer than the reader's
-// limit. Judged from the coefficients without writing them.
+// Whether the exact reader takes TermText(p) back: no number in it has more digits than the
+// reader's limit. Judged from the coefficients without writing them.
 bool Readable(const Polynomial& p);
 
 }  // namespace exact
