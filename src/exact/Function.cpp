@@ -27,7 +27,8 @@ Function::Function(Polynomial numerator, Polynomial denominator, const RationalT
     : terms_{std::move(numerator), std::move(denominator)}, doubles_{f.Zl.Koeff, f.Nn.Koeff} {}
 
 bool Function::Describes(const RationalT& f) const {
-  return f.Np == 1 && f.Zl.Koeff == doubles_[0] && f.Nn.Koeff == doubles_[1];
+  return (f.Np == 1 || Numerator().IsZero()) && f.Zl.Koeff == doubles_[0] &&
+         f.Nn.Koeff == doubles_[1];
 }
 
 const std::string& Function::TermText(int term) const {

@@ -21,7 +21,8 @@ class Function {
   // Remembers the Doubles of f, so that it describes f only as long as they stay unchanged.
   Function(Polynomial numerator, Polynomial denominator, const RationalT& f);
 
-  // True while f has the Doubles this was made for and no denominator exponent.
+  // True while f has the Doubles this was made for and no denominator exponent; the zero
+  // function is 0 under any exponent.
   bool Describes(const RationalT& f) const;
 
   const Polynomial& Numerator() const { return terms_[0]; }

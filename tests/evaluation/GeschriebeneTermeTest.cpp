@@ -175,6 +175,53 @@ TEST_F(GeschriebeneTermeTest, TheLimitCountsDigits) {
   }
 }
 
+// g starts as the exact zero function, so "f := g - f" of a typed f is exact, as with any g
+// that carries its exact terms: written from the Doubles, the denominator was cut at 14
+// decimals and its double zero split in two.
+TEST_F(GeschriebeneTermeTest, TheDifferenceWithTheStartingGIsExact) {
+  const std::string quadrat = "0.015241578750190521  - 0.246913578x  + x^2  ";
+  Analysiere("1", "(x-0.123456789)^2");
+  Druecke("gmalfB1");
+  EXPECT_EQ(Text("EingF"), "- 1  ");
+  EXPECT_EQ(Text("EingF2"), quadrat);
+  EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2");
+  Druecke("gmalfB1");
+  EXPECT_EQ(Text("EingF"), "1  ");
+  EXPECT_EQ(Text("EingF2"), quadrat);
+  EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2");
+}
+
+TEST_F(GeschriebeneTermeTest, TheZeroFunctionAsGIsExactFromWhereverItComes) {
+  struct Case {
+    const char* why;
+    std::function<void()> vorher;
+  };
+  const Case cases[] = {
+      {"from h, as the list writes it",
+       [&] {
+         window().AnzeigeF().SetText("0 / 1  ");
+         Druecke("g_AnzB");
+       }},
+      {"from h, over another denominator",
+       [&] {
+         window().AnzeigeF().SetText("0 / (x+1)");
+         Druecke("g_AnzB");
+       }},
+      {"from f",
+       [&] {
+         Analysiere("0", "1");
+         Druecke("gfB");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.vorher();
+    Analysiere("1", "(x-0.123456789)^2");
+    Druecke("gmalfB1");
+    EXPECT_EQ(Text("EingF2"), "0.015241578750190521  - 0.246913578x  + x^2  ") << c.why;
+    EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2") << c.why;
+  }
+}
+
 // The reduction report writes the common factor as exactly as the function it divides, so that
 // the factor it prints divides the numerator it prints.
 TEST_F(GeschriebeneTermeTest, TheReportWritesTheCommonFactorAsExactlyAsTheFunction) {

@@ -1,6 +1,9 @@
 #include "funclist/core/Register.h"
 
+#include <memory>
+
 #include "algebra/TextSemantics.h"
+#include "exact/Function.h"
 #include "exact/Operations.h"
 #include "exact/Term.h"
 #include "parser/ParseChain.h"
@@ -56,8 +59,15 @@ bool HLesen(std::string_view h, RationalT& g) {
   const std::optional<exact::Polynomial> zaehler = Parser::ExactTerm(teile.links, &zaehlerZuLang);
   const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(teile.rechts, &nennerZuLang);
   if (zaehlerZuLang || nennerZuLang) return false;
-  if (zaehler && nenner && exact::Agrees(*zaehler, gelesen.Zl) && exact::Agrees(*nenner, gelesen.Nn))
-    exact::Assign(gelesen, {*zaehler, *nenner});
+  if (zaehler && nenner && exact::Agrees(*zaehler, gelesen.Zl) &&
+      exact::Agrees(*nenner, gelesen.Nn)) {
+    // The zero function keeps its own form, exponent 0, beside its exact terms.
+    if (zaehler->IsZero()) {
+      gelesen.exakt = std::make_shared<const exact::Function>(*zaehler, *nenner, gelesen);
+    } else {
+      exact::Assign(gelesen, {*zaehler, *nenner});
+    }
+  }
   g.KopieVon(gelesen);
   return true;
 }
