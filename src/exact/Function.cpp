@@ -1,5 +1,6 @@
 #include "exact/Function.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -94,7 +95,9 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
 
 std::optional<double> Function::Value(int i, double x) const {
   const Quotient& q = Derivative(i);
-  return Polynomial::QuotientAt(q.numerator, q.denominator, x);
+  const std::optional<double> v = Polynomial::QuotientAt(q.numerator, q.denominator, x);
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
 }
 
 const Function* ExactOf(const RationalT& f) {

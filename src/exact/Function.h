@@ -42,7 +42,8 @@ class Function {
     unsigned zeroOf;
   };
   const std::vector<CriticalFactor>& CriticalFactors() const;
-  // The value of the derivative of order i at x, rounded once; nothing at a pole.
+  // The value of the derivative of order i at x, rounded once; nothing at a pole or where the
+  // value lies beyond the Double range, which has no Double to show.
   std::optional<double> Value(int i, double x) const;
 
  private:
