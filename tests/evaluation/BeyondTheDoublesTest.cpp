@@ -188,6 +188,9 @@ TEST_F(BeyondTheDoubles, AShiftOrRegisterResultBeyondTheRangeIsRefused) {
          Analysiere("x", "x+1" + Nullen(307));
        },
        [&] { Druecke("gmalfB"); }, kAsymptoteZuGross},
+      {"a reciprocal whose asymptote lies beyond the range",
+       [&] { Analysiere("x+1" + Nullen(307), "x^3"); }, [&] { Druecke("gmalfB11"); },
+       kAsymptoteZuGross},
       {"a derivative whose squared denominator the zero test takes for 0",
        [&] { Analysiere("1", "0.00001x+1"); }, [&] { Druecke("g_AnzB1"); },
        kErgebnisHoechsterZuKlein},
@@ -196,6 +199,9 @@ TEST_F(BeyondTheDoubles, AShiftOrRegisterResultBeyondTheRangeIsRefused) {
        kHNichtLesbar},
       {"g <-> h with a pole beyond the largest Double",
        [&] { window().AnzeigeF().SetText("1 / (0.000000001x-1" + Nullen(308) + ")"); },
+       [&] { Druecke("g_AnzB"); }, kHNichtLesbar},
+      {"g <-> h with an asymptote beyond the range",
+       [&] { window().AnzeigeF().SetText("x^3 / (x+1" + Nullen(307) + ")"); },
        [&] { Druecke("g_AnzB"); }, kHNichtLesbar},
   };
   for (const auto& c : cases) {

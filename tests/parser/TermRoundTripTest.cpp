@@ -8,6 +8,7 @@
 #include "ParserTestSupport.h"
 #include "algebra/RationalT.h"
 #include "algebra/Zahlen.h"
+#include "exact/DoubleRange.h"
 #include "exact/Term.h"
 #include "funclist/core/Funktionsliste.h"
 #include "funclist/core/Register.h"
@@ -143,12 +144,17 @@ TEST_F(TermRoundTrip, EveryFunctionTextReadsBackAsItsTwoTerms) {
     const Koeffizienten numerator = Read(f.Zl.Term2String());
 
     const Register::Haelften fields = Register::AmBruchstrichTeilen(text);
+    const std::optional<exact::Polynomial> exaktZl = Parser::ExactTerm(fields.links);
+    const std::optional<exact::Polynomial> exaktNn = Parser::ExactTerm(fields.rechts);
     RationalT g;
+    // A function whose asymptote the Doubles cannot carry is refused, as a typed one is.
+    if (exaktZl && exaktNn && exact::HasAsymptoteBeyondDoubles(*exaktZl, *exaktNn)) {
+      EXPECT_FALSE(Register::HLesen(text, g));
+      continue;
+    }
     ASSERT_TRUE(Register::HLesen(text, g));
     // Where both halves are read exactly, g holds the nearest Doubles of the exact terms; the
     // zero function keeps its own form.
-    const std::optional<exact::Polynomial> exaktZl = Parser::ExactTerm(fields.links);
-    const std::optional<exact::Polynomial> exaktNn = Parser::ExactTerm(fields.rechts);
     PolynomT zl;
     PolynomT nn;
     zl.Koeff = numerator;

@@ -62,7 +62,7 @@ bool HLesen(std::string_view h, RationalT& g) {
   const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(teile.rechts, &nennerZuLang);
   if (zaehlerZuLang || nennerZuLang) return false;
   if (zaehler && nenner) {
-    if (exact::RangeOf(*zaehler, *nenner) != exact::OutOfRange::kNo) return false;
+    if (exact::Refusal({*zaehler, *nenner})) return false;
     if (exact::Agrees(*zaehler, gelesen.Zl) && exact::Agrees(*nenner, gelesen.Nn)) {
       // The zero function keeps its own form, exponent 0, beside its exact terms.
       if (zaehler->IsZero()) {

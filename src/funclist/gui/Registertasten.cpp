@@ -92,7 +92,10 @@ void HauptF::gmalfB11_Action(PushButton&) {
   K.Zl.KopieVon(RRR.Nn);
   K.Nn.KopieVon(RRR.Zl);
   const exact::Function* f = exact::ExactOf(RRR);
-  if (f) exact::Assign(K, exact::Reciprocal(*f));
+  // Its terms are f's, but its asymptote is another.
+  const auto kehrwert = f ? std::optional(exact::Reciprocal(*f)) : std::nullopt;
+  if (!Annehmbar(*this, kehrwert)) return;
+  if (kehrwert) exact::Assign(K, *kehrwert);
   InTermfelderSchreiben(K);
   Funktionsauswertung();
 }
