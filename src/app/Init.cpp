@@ -1,5 +1,9 @@
 #include "app/HauptF.h"
 
+#include <memory>
+
+#include "exact/Function.h"
+
 void HauptF::Event_Open() {
   Init();
   // Tab never stops in the numerator field, so Qt would start on "Beenden", where a space bar
@@ -8,10 +12,13 @@ void HauptF::Event_Open() {
 }
 
 // Poly, RR, RRR and Pg are objects of the core context and so exist, as new zero objects, from
-// construction on; of them only g needs a value of its own, 0 / 1.
+// construction on; of them only g needs a value of its own, 0 / 1, exact like every function the
+// registers compute with, so that "f := g - f" works on f's exact terms.
 void HauptF::Init() {
   FuelleBinKoeff();
   Pg.Nullen();
+  Pg.exakt = std::make_shared<const exact::Function>(exact::Polynomial(),
+                                                     exact::Polynomial::Constant(1), Pg);
   PPP = std::make_unique<PolynomT>();
   RListe[0] = "0 / 1  ";
   Asymptote = std::make_unique<PolynomT>();

@@ -6,6 +6,7 @@
 #include "evaluation/Ergebnisse.h"
 #include "evaluation/ExakteTerme.h"
 #include "evaluation/Kuerzung.h"
+#include "exact/DoubleRange.h"
 #include "exact/Operations.h"
 #include "exact/Term.h"
 #include "exact/TermText.h"
@@ -20,21 +21,44 @@ const std::string kZahlZuLang =
     std::to_string(exact::kMaxNumberDigits) +
     " Stellen; mit so langen Zahlen rechnet das Programm nicht genau.";
 
+// What is said where the text is refused for its numbers, nothing where it is not: too long for
+// the exact reader, typed or multiplied out, or beyond what the Doubles carry. Where the Doubles'
+// reading took the text, e is its exact polynomial as ExaktGelesen gives it.
+std::optional<std::string> Ablehnungsgrund(const std::string& text, const PolynomT* gelesen,
+                                           const exact::Polynomial* geschrieben,
+                                           std::optional<exact::Polynomial>& e) {
+  bool zuLang = false;
+  exact::OutOfRange ausserhalb = exact::OutOfRange::kNo;
+  bool zahlZuGross = false;
+  if (gelesen) {
+    e = Auswertung::ExaktGelesen(text, *gelesen, geschrieben, &zuLang, &ausserhalb);
+  } else if (const auto exakt = Parser::ExactTerm(text, &zuLang)) {
+    // The Doubles refuse a number beyond their range, in the text or multiplied out.
+    ausserhalb = exact::RangeOf(*exakt);
+    zahlZuGross = exact::HasNumberBeyondDoubles(text);
+  }
+  if (zuLang) return kZahlZuLang;
+  if (ausserhalb != exact::OutOfRange::kNo) return exact::TermRefusal(ausserhalb);
+  if (zahlZuGross) return exact::kZahlZuGross;
+  return std::nullopt;
+}
+
 // Parses the field's text into p, and into e where it reads exactly: as geschrieben, the exact
 // term the program wrote into the field, while the text is unchanged. A refused text goes back
 // into the field in red; the colour is set again after the write because the write's change
 // handler turns the text black. A term whose numbers, typed or multiplied out, are too long for
-// the exact reader is refused with a message: on Doubles alone its multiple zeros would split, and
-// its term text could not be read back.
+// the exact reader or lie beyond what the Doubles carry is refused with a message that says so:
+// on Doubles alone its multiple zeros would split or it would be another function, and its term
+// text could not be read back.
 bool TermLesen(HauptF& w, TextField& feld, PolynomT& p, std::optional<exact::Polynomial>& e,
                const exact::Polynomial* geschrieben, bool nenner) {
   const std::string gelesen = feld.Text();
   bool ok = true;
   Parser::ParseChain(gelesen, p, ok);
+  const std::optional<std::string> grund =
+      Ablehnungsgrund(gelesen, ok ? &p : nullptr, geschrieben, e);
   if (nenner && ok && p.grad() < 0) ok = false;
-  bool zuLang = false;
-  if (ok) e = Auswertung::ExaktGelesen(gelesen, p, geschrieben, &zuLang);
-  if (!ok || zuLang) {
+  if (!ok || grund) {
     // The text goes back as it was typed, with the cursor where it was.
     const int cursor = feld.cursorPosition();
     feld.SetTextColor(kAbgelehnt);
@@ -42,8 +66,8 @@ bool TermLesen(HauptF& w, TextField& feld, PolynomT& p, std::optional<exact::Pol
     feld.setCursorPosition(cursor);
     feld.SetTextColor(kAbgelehnt);
   }
-  if (zuLang) w.MsgBox(kZahlZuLang);
-  return ok && !zuLang;
+  if (grund) w.MsgBox(*grund);
+  return ok && !grund;
 }
 
 }  // namespace
@@ -90,14 +114,17 @@ bool HauptF::Funktionsauswertung() {
   exakt.Runden(RRR);
 
   const Auswertung::Kuerzung kuerzung = Auswertung::KuerzeGemeinsamenFaktor(RRR, Report, exakt);
-  // Dividing off a common factor adds no decimals but may add whole digits; a reduced term too
-  // long for the exact reader would be written as a text that reads back as another function.
-  if (kuerzung.gekuerzt && exakt.Bekannt() &&
-      !(exact::Readable(*exakt.zaehler) && exact::Readable(*exakt.nenner))) {
+  // Dividing off a common factor adds no decimals but may add whole digits, and its quotients'
+  // coefficients may lie beyond the Double range where the terms' did not; such reduced terms
+  // would be written as a text that reads back, or analysed, as another function. Nor is a
+  // function analysed whose asymptote the Doubles cannot carry.
+  const std::optional<std::string> grund =
+      exakt.Bekannt() ? exact::Refusal({*exakt.zaehler, *exakt.nenner}) : std::nullopt;
+  if (grund) {
     RRR.KopieVon(bisher);
     Report.resize(reportBisher);
     KuerzReportB().setVisible(!Report.empty());
-    MsgBox(exact::kZuLangeKoeffizienten);
+    MsgBox(*grund);
     return Abbrechen();
   }
   RRR.exakt = exakt.Fuer(RRR);

@@ -34,10 +34,14 @@ std::shared_ptr<const exact::Function> ExakteTerme::Fuer(const RationalT& f) con
 }
 
 std::optional<exact::Polynomial> ExaktGelesen(const std::string& text, const PolynomT& gelesen,
-                                              const exact::Polynomial* geschrieben, bool* zuLang) {
+                                              const exact::Polynomial* geschrieben, bool* zuLang,
+                                              exact::OutOfRange* ausserhalb) {
   if (zuLang) *zuLang = false;
   std::optional<exact::Polynomial> p = geschrieben ? *geschrieben : Parser::ExactTerm(text, zuLang);
-  if (p && !exact::Agrees(*p, gelesen)) p.reset();
+  // Judged before the agreement: a leading coefficient the Doubles take for 0 never agrees.
+  const exact::OutOfRange bereich = p ? exact::RangeOf(*p) : exact::OutOfRange::kNo;
+  if (ausserhalb) *ausserhalb = bereich;
+  if (p && (bereich != exact::OutOfRange::kNo || !exact::Agrees(*p, gelesen))) p.reset();
   return p;
 }
 

@@ -7,6 +7,7 @@
 
 #include "algebra/PolynomT.h"
 #include "algebra/RationalT.h"
+#include "exact/DoubleRange.h"
 #include "exact/Function.h"
 #include "exact/Polynomial.h"
 
@@ -35,9 +36,11 @@ struct ExakteTerme {
 // The exact polynomial of a term text whose Doubles the parser read as gelesen: geschrieben when
 // the program wrote the text from it (the term text keeps 14 decimals, the exact term all), else
 // the text read exactly; nothing unless it agrees with gelesen. zuLang tells whether the text
-// was refused for a number, product or power too long for the exact reader.
+// was refused for a number, product or power too long for the exact reader, ausserhalb what
+// keeps its Doubles from carrying it, which refuses it too.
 std::optional<exact::Polynomial> ExaktGelesen(const std::string& text, const PolynomT& gelesen,
                                               const exact::Polynomial* geschrieben,
-                                              bool* zuLang = nullptr);
+                                              bool* zuLang = nullptr,
+                                              exact::OutOfRange* ausserhalb = nullptr);
 
 }  // namespace Auswertung

@@ -6,11 +6,13 @@
 #include "exact/Term.h"
 
 #include <optional>
+#include <string>
 
 namespace {
 
+// Exactly: a coordinate whose Double is 0 still shifts the exact terms.
 bool VektorNichtNull(const HauptF& w) {
-  return text::Val(w.xVF().Text()) != 0 || text::Val(w.yVF().Text()) != 0;
+  return exact::ValueOf(w.xVF().Text()).Sign() != 0 || exact::ValueOf(w.yVF().Text()).Sign() != 0;
 }
 
 }  // namespace
@@ -41,9 +43,14 @@ void HauptF::Verschieben() {
   std::optional<exact::Terms> verschoben;
   if (f && !exact::HasOverlongNumber(xVF().Text()) && !exact::HasOverlongNumber(yVF().Text()))
     verschoben = exact::Shifted(*f, exact::ValueOf(xVF().Text()), exact::ValueOf(yVF().Text()));
-  // Its texts would be read back as another function.
-  if (f && !(verschoben && exact::Readable(*verschoben))) {
-    MsgBox(exact::kZuLangeKoeffizienten);
+  // Its texts would be read back, or its Doubles analysed, as another function; a vector too
+  // long for the exact reader leaves no exact result.
+  std::optional<std::string> grund;
+  if (f)
+    grund = verschoben ? exact::Refusal(*verschoben, Auswertung::kVerschiebungZuGross)
+                       : exact::kZuLangeKoeffizienten;
+  if (grund) {
+    MsgBox(*grund);
     return;
   }
   const bool exakt = verschoben && exact::Assign(RRR, *verschoben);

@@ -1,5 +1,6 @@
 #include "exact/Function.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -27,7 +28,8 @@ Function::Function(Polynomial numerator, Polynomial denominator, const RationalT
     : terms_{std::move(numerator), std::move(denominator)}, doubles_{f.Zl.Koeff, f.Nn.Koeff} {}
 
 bool Function::Describes(const RationalT& f) const {
-  return f.Np == 1 && f.Zl.Koeff == doubles_[0] && f.Nn.Koeff == doubles_[1];
+  return (f.Np == 1 || Numerator().IsZero()) && f.Zl.Koeff == doubles_[0] &&
+         f.Nn.Koeff == doubles_[1];
 }
 
 const std::string& Function::TermText(int term) const {
@@ -93,7 +95,9 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
 
 std::optional<double> Function::Value(int i, double x) const {
   const Quotient& q = Derivative(i);
-  return Polynomial::QuotientAt(q.numerator, q.denominator, x);
+  const std::optional<double> v = Polynomial::QuotientAt(q.numerator, q.denominator, x);
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

@@ -21,7 +21,8 @@ class Function {
   // Remembers the Doubles of f, so that it describes f only as long as they stay unchanged.
   Function(Polynomial numerator, Polynomial denominator, const RationalT& f);
 
-  // True while f has the Doubles this was made for and no denominator exponent.
+  // True while f has the Doubles this was made for and no denominator exponent; the zero
+  // function is 0 under any exponent.
   bool Describes(const RationalT& f) const;
 
   const Polynomial& Numerator() const { return terms_[0]; }
@@ -41,7 +42,8 @@ class Function {
     unsigned zeroOf;
   };
   const std::vector<CriticalFactor>& CriticalFactors() const;
-  // The value of the derivative of order i at x, rounded once; nothing at a pole.
+  // The value of the derivative of order i at x, rounded once; nothing at a pole or where the
+  // value lies beyond the Double range, which has no Double to show.
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;

@@ -30,6 +30,15 @@ bool Readable(const Terms& t) {
   return Readable(t.numerator) && Readable(t.denominator);
 }
 
+std::optional<std::string> Refusal(const Terms& t, const std::string& zuGross) {
+  if (!Readable(t)) return kZuLangeKoeffizienten;
+  const OutOfRange why = RangeOf(t.numerator, t.denominator);
+  if (why == OutOfRange::kLargeCoefficient) return zuGross;
+  if (why != OutOfRange::kNo) return ResultRefusal(why);
+  if (HasAsymptoteBeyondDoubles(t.numerator, t.denominator)) return kAsymptoteZuGross;
+  return std::nullopt;
+}
+
 bool Assign(RationalT& f, const Terms& t) {
   RationalT r;
   if (t.numerator.IsZero() || !t.numerator.RoundInto(r.Zl) || !t.denominator.RoundInto(r.Nn) ||

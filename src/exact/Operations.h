@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "algebra/RationalT.h"
+#include "exact/DoubleRange.h"
 #include "exact/Function.h"
 #include "exact/Polynomial.h"
 #include "exact/Term.h"
@@ -25,6 +27,13 @@ inline const std::string kZuLangeKoeffizienten =
 
 // Whether the exact reader takes back the term texts of both terms.
 bool Readable(const Terms& t);
+
+// What is said where a result t is refused, nothing where the program takes it: its term texts
+// would hold a number longer than the exact reader takes, or its Doubles could not carry it or
+// its asymptote, so that it would be read back or analysed as another function. zuGross is said
+// of a coefficient beyond the Double range, in the words of the step that made t.
+std::optional<std::string> Refusal(
+    const Terms& t, const std::string& zuGross = ResultRefusal(OutOfRange::kLargeCoefficient));
 
 // f := t with exponent 1, each coefficient the nearest Double and t kept as f's exact terms.
 // False, f unchanged, for a zero numerator (the zero function has its own form), a degree above

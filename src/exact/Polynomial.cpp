@@ -98,7 +98,7 @@ std::optional<ulong> Decimals(const fmpq* q) {
 
 }  // namespace
 
-std::size_t Rational::DecimalLength() const {
+std::size_t Rational::DecimalDigits() const {
   Integer whole;
   fmpz_abs(whole.get(), fmpq_numref(q_));
   fmpz_fdiv_q(whole.get(), whole.get(), fmpq_denref(q_));
@@ -111,7 +111,7 @@ std::size_t Rational::DecimalLength() const {
     if (fmpz_cmp(whole.get(), power.get()) < 0) --digits;
   }
   const std::size_t decimals = Decimals(q_).value_or(14);
-  return digits + (decimals > 0 ? decimals + 1 : 0);
+  return digits + decimals;
 }
 
 std::optional<std::string> Rational::DecimalMagnitude() const {

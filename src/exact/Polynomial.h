@@ -36,9 +36,9 @@ class Rational {
   // The magnitude written out with every decimal, such as "0.000030517578125"; nothing where it
   // is no finite decimal.
   std::optional<std::string> DecimalMagnitude() const;
-  // The length of the magnitude as DecimalMagnitude writes it; where it is no finite decimal, at
-  // least the length of its text with 14 decimals.
-  std::size_t DecimalLength() const;
+  // The digits of the magnitude as DecimalMagnitude writes it, a 0 before the point included; where
+  // it is no finite decimal, at least the digits of its text with 14 decimals.
+  std::size_t DecimalDigits() const;
 
   fmpq* get() { return q_; }
   const fmpq* get() const { return q_; }

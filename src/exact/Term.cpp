@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxDepth = 1000;
 // Products and powers grow no larger than the longest number the reader takes: the whole numbers
-// of a decimal of kMaxNumberDigits characters.
+// of a decimal of kMaxNumberDigits digits.
 const long kMaxBits = static_cast<long>(std::ceil(kMaxNumberDigits * std::log2(10.0))) + 1;
 
 bool IsDigit(char c) {
@@ -145,10 +145,11 @@ class Reader {
     const std::size_t start = i_;
     while (i_ < t_.size() && (IsDigit(t_[i_]) || t_[i_] == '.')) ++i_;
     if (i_ == start) return std::nullopt;
-    if (i_ - start > kMaxNumberDigits) return Refused();
     const std::string_view number = t_.substr(start, i_ - start);
+    const auto points = static_cast<std::size_t>(std::count(number.begin(), number.end(), '.'));
     // A second point or no digit at all is no decimal.
-    if (std::count(number.begin(), number.end(), '.') > 1 || number == ".") return std::nullopt;
+    if (points > 1 || number == ".") return std::nullopt;
+    if (number.size() - points > kMaxNumberDigits) return Refused();
     return Polynomial::Decimal(number);
   }
 
@@ -170,10 +171,10 @@ class Reader {
 }  // namespace
 
 bool HasOverlongNumber(std::string_view term) {
-  std::size_t run = 0;
+  std::size_t digits = 0;
   for (char c : term) {
-    run = IsDigit(c) || c == '.' || c == ',' ? run + 1 : 0;
-    if (run > kMaxNumberDigits) return true;
+    if (c != '.' && c != ',') digits = IsDigit(c) ? digits + 1 : 0;
+    if (digits > kMaxNumberDigits) return true;
   }
   return false;
 }

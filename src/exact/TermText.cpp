@@ -37,7 +37,7 @@ std::string DisplayText(const Polynomial& p, int decimals) {
 
 bool Readable(const Polynomial& p) {
   for (int i = 0; i <= p.Degree(); ++i)
-    if (p.Coefficient(i).DecimalLength() > kMaxNumberDigits) return false;
+    if (p.Coefficient(i).DecimalDigits() > kMaxNumberDigits) return false;
   return true;
 }
 

@@ -15,8 +15,8 @@ std::string TermText(const Polynomial& p);
 // coefficient other than 0 rounded once, "1x" where it only rounds to 1.
 std::string DisplayText(const Polynomial& p, int decimals);
 
-// Whether the exact reader takes TermText(p) back: no number in it is longer than the reader's
-// limit. Judged from the coefficients without writing them.
+// Whether the exact reader takes TermText(p) back: no number in it has more digits than the
+// reader's limit. Judged from the coefficients without writing them.
 bool Readable(const Polynomial& p);
 
 }  // namespace exact

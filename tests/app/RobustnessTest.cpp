@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,12 +14,16 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 #include "ScriptedServices.h"
 #include "algebra/TextSemantics.h"
 #include "app/HauptF.h"
+#include "evaluation/Wertetabelle.h"
+#include "exact/Function.h"
+#include "exact/Term.h"
 
 // Hostile input through the whole window: random sequences of typing, pressing, choosing and
 // mouse events, with the window's invariants checked after every step. The random sequences come
@@ -257,6 +262,63 @@ std::vector<std::string> Violations(HauptF& w, const std::map<std::string, std::
   return v;
 }
 
+// What a run shows of f: the rewritten term fields, the factor forms, the zeros and gaps, the
+// asymptote where shown and the critical points as the value table writes them.
+std::vector<std::string> Results(HauptF& w) {
+  std::vector<std::string> r;
+  for (const char* name : {"EingF", "EingF2", "AusgF1", "AusgF1N", "AusgF2", "AusgF2N"})
+    r.push_back(w.Control<QLineEdit>(name).text().toStdString());
+  r.push_back(w.AsyAusgF().isHidden() ? "" : w.AsyAusgF().Text());
+  for (int i = 1; i <= w.KPMenge.count(); ++i)
+    r.push_back(Auswertung::Ergebnistext(w.Stellenzahl, w.KPMenge[i]));
+  return r;
+}
+
+// The results a fresh analysis of the term texts gives, with nothing of the exact terms the
+// program wrote them from, at the same rounding; kept per texts, since most steps leave them.
+class FreshAnalysis {
+ public:
+  const std::vector<std::string>& Of(const std::string& zaehler, const std::string& nenner,
+                                     std::int32_t stellenzahl) {
+    const std::tuple key{zaehler, nenner, stellenzahl};
+    if (const auto it = known_.find(key); it != known_.end()) return it->second;
+    if (!session_) session_ = std::make_unique<Session>(0);
+    HauptF& w = *session_->window;
+    w.Stellenzahl = stellenzahl;
+    w.termfelderExakt = {};
+    w.EingF().SetText(zaehler);
+    w.EingF2().SetText(nenner);
+    w.Control<PushButton>("PushButton1").click();
+    return known_[key] = Results(w);
+  }
+
+ private:
+  std::unique_ptr<Session> session_;
+  std::map<std::tuple<std::string, std::string, std::int32_t>, std::vector<std::string>> known_;
+};
+
+// Where the term fields show the f the last run analysed, as the program wrote them from f's
+// exact terms, a fresh analysis of their texts shows the same: every text the program writes
+// reads back as its function. A term the exact reader does not take, analysed on its Doubles
+// alone, is written with their 14 decimals, which read back exactly as a function of its own.
+std::vector<std::string> ReadBackViolations(HauptF& w, FreshAnalysis& fresh) {
+  if (w.TermfelderNeu() || !exact::ExactOf(w.RRR) || w.EingF().TextColor() != QColor(0, 0, 0) ||
+      w.EingF2().TextColor() != QColor(0, 0, 0))
+    return {};
+  const std::vector<std::string> shown = Results(w);
+  const std::vector<std::string>& again =
+      fresh.Of(w.EingF().Text(), w.EingF2().Text(), w.Stellenzahl);
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < std::max(shown.size(), again.size()); ++i) {
+    const std::string a = i < shown.size() ? shown[i] : "(none)";
+    const std::string b = i < again.size() ? again[i] : "(none)";
+    if (a != b)
+      v.push_back("read back, result " + std::to_string(i) + " \"" + Printable(a) +
+                  "\" becomes \"" + Printable(b) + "\"");
+  }
+  return v;
+}
+
 // What the next paint would draw stays within the sketch's pixel clipping.
 std::vector<std::string> DrawingViolations(HauptF& w) {
   constexpr std::int32_t limit = 100000 + 16;
@@ -281,7 +343,8 @@ std::vector<std::string> DrawingViolations(HauptF& w) {
 }
 
 // Runs the steps on a fresh window and checks the invariants after each; true when all held.
-bool RunSequence(const std::vector<Step>& steps, unsigned dialogSeed, const std::string& name) {
+bool RunSequence(const std::vector<Step>& steps, unsigned dialogSeed, const std::string& name,
+                 FreshAnalysis& fresh) {
   Session session(dialogSeed);
   HauptF& w = *session.window;
   Driver drive(w);
@@ -292,6 +355,8 @@ bool RunSequence(const std::vector<Step>& steps, unsigned dialogSeed, const std:
     if (const auto* t = std::get_if<Type>(&steps[i]))
       typed[t->field] = w.Control<QLineEdit>(t->field).text().toStdString();
     std::vector<std::string> v = Violations(w, typed);
+    const auto r = ReadBackViolations(w, fresh);
+    v.insert(v.end(), r.begin(), r.end());
     if (std::holds_alternative<Paint>(steps[i]) || i + 1 == steps.size()) {
       const auto d = DrawingViolations(w);
       v.insert(v.end(), d.begin(), d.end());
@@ -309,7 +374,7 @@ bool RunSequence(const std::vector<Step>& steps, unsigned dialogSeed, const std:
 }
 
 // Random material for the fields: valid terms of a small grammar, their mutations, raw bytes,
-// huge digit runs, powers near the degree limit and very long texts.
+// huge digit runs, long numbers, powers near the degree limit and very long texts.
 class Generator {
  public:
   explicit Generator(unsigned seed) : rng_(seed) {}
@@ -321,7 +386,35 @@ class Generator {
     return items[static_cast<std::size_t>(Int(0, static_cast<int>(items.size()) - 1))];
   }
 
+  std::string Digits(int n) {
+    std::string d;
+    for (int i = 0; i < n; ++i) d += static_cast<char>('0' + Int(0, 9));
+    return d;
+  }
+
+  // Hundreds of decimals, whole numbers at the end of the Double range, magnitudes below its
+  // smallest Double and, where thousands, also thousands of decimals and numbers at the exact
+  // reader's limit.
+  std::string LongNumber(bool thousands) {
+    const int most = static_cast<int>(exact::kMaxNumberDigits);
+    switch (Int(thousands ? 0 : 1, thousands ? 9 : 8)) {
+      case 0:
+        return Digits(1) + (Chance(0.5) ? "." : ",") + Digits(Int(most - 2, most));
+      case 1:
+      case 2:
+        return std::to_string(Int(1, 9)) + Digits(Int(300, 312)) + "." + Digits(Int(1, 5));
+      case 3:
+      case 4:
+        return "0." + std::string(static_cast<std::size_t>(Int(300, 420)), '0') + Digits(Int(1, 3));
+      case 9:
+        return "0." + Digits(Int(1000, 2000));
+      default:
+        return "0." + Digits(Int(100, 400));
+    }
+  }
+
   std::string Number() {
+    if (Chance(0.1)) return LongNumber(Chance(0.3));
     switch (Int(0, 9)) {
       case 0:
         return std::string(static_cast<std::size_t>(Int(16, 400)), '9');
@@ -336,6 +429,16 @@ class Generator {
       default:
         return std::to_string(Int(0, 12));
     }
+  }
+
+  // Products of factors with long numbers, as a shift or a product of them writes back.
+  std::string LongTerm(bool thousands) {
+    std::string t;
+    for (int n = Int(1, 3); n > 0; --n) {
+      t += std::string("(x") + (Chance(0.5) ? "-" : "+") + LongNumber(thousands) + ")";
+      if (Chance(0.4)) t += "^" + std::to_string(Int(2, 4));
+    }
+    return t;
   }
 
   std::string Factor(int depth) {
@@ -417,6 +520,7 @@ class Generator {
   }
 
   std::string Term() {
+    if (Chance(0.1)) return LongTerm(Chance(0.3));
     switch (Int(0, 11)) {
       case 0:
         return Soup(static_cast<std::size_t>(Int(0, 30)));
@@ -527,6 +631,31 @@ class Generator {
     }
   }
 
+  // A function of long numbers analysed, then made over by the registers, the shift and h,
+  // whose numbers stay shorter, so that no result grows to hundreds of thousands of digits.
+  std::vector<Step> LongNumberSteps() {
+    std::vector<Step> steps = {Type{"EingF", LongTerm(true)},
+                               Type{"EingF2", Chance(0.5) ? LongTerm(true) : Term()},
+                               Press{"PushButton1"}};
+    static const std::vector<std::string> buttons = {"gfB",     "gmalfB", "gmalfB1",    "gmalfB11",
+                                                     "g_AnzB1", "RZeigB", "PushButton1"};
+    for (int n = Int(2, 4); n > 0; --n) {
+      switch (Int(0, 3)) {
+        case 0:
+          steps.push_back(Type{Chance(0.5) ? "xVF" : "yVF", LongNumber(false)});
+          steps.push_back(Press{"VerschiebeB"});
+          break;
+        case 1:
+          steps.push_back(Type{"AnzeigeF", LongTerm(false) + " / " + LongTerm(false)});
+          steps.push_back(Press{"g_AnzB"});
+          break;
+        default:
+          steps.push_back(Press{Pick(buttons)});
+      }
+    }
+    return steps;
+  }
+
   std::mt19937& rng() { return rng_; }
 
  private:
@@ -536,12 +665,25 @@ class Generator {
 TEST(RobustnessTest, RandomSequencesKeepEveryInvariant) {
   constexpr int kSequences = 400;
   Generator g(20261210);
+  FreshAnalysis fresh;
   int failed = 0;
   for (int n = 0; n < kSequences && failed < 3; ++n) {
     std::vector<Step> steps;
     for (int k = g.Int(5, 30); k > 0; --k) steps.push_back(g.Next());
-    if (!RunSequence(steps, static_cast<unsigned>(n), "sequence " + std::to_string(n))) ++failed;
+    if (!RunSequence(steps, static_cast<unsigned>(n), "sequence " + std::to_string(n), fresh))
+      ++failed;
   }
+}
+
+TEST(RobustnessTest, RandomFunctionsOfLongNumbersKeepEveryInvariant) {
+  constexpr int kSequences = 100;
+  Generator g(20261211);
+  FreshAnalysis fresh;
+  int failed = 0;
+  for (int n = 0; n < kSequences && failed < 3; ++n)
+    if (!RunSequence(g.LongNumberSteps(), static_cast<unsigned>(n),
+                     "long-number sequence " + std::to_string(n), fresh))
+      ++failed;
 }
 
 }  // namespace
@@ -567,8 +709,24 @@ TEST(RobustnessTest, EdgeCasesKeepEveryInvariant) {
       {"derivatives overflow after the reciprocal",
        {Type{"EingF2", "-(1" + std::string(300, '0') + "*6.45)"}, Press{"PushButton1"},
         Press{"gmalfB11"}, Press{"g_AnzB1"}}},
+      {"a number beyond the Double range",
+       {Type{"EingF", "x-" + std::string(309, '2')}, Press{"PushButton1"}}},
+      {"a coefficient whose Double is 0",
+       {Type{"EingF", "0." + std::string(400, '0') + "1x-1"}, Press{"PushButton1"}}},
+      {"a leading coefficient the zero test takes for 0",
+       {Type{"EingF", "0.0000000001x^2+x"}, Type{"EingF2", "1"}, Press{"PushButton1"}}},
+      {"a shift by a coordinate whose Double is 0",
+       {Type{"EingF", "x^2"}, Type{"EingF2", "1"}, Press{"PushButton1"},
+        Type{"xVF", "0." + std::string(400, '0') + "1"}, Type{"yVF", "0"}, Press{"VerschiebeB"}}},
+      {"a number of the most digits and its point",
+       {Type{"EingF", "x-0." + std::string(exact::kMaxNumberDigits - 1, '3')},
+        Press{"PushButton1"}}},
+      {"f := g - f with the starting g",
+       {Type{"EingF", "1"}, Type{"EingF2", "(x-0.123456789)^2"}, Press{"PushButton1"},
+        Press{"gmalfB1"}, Press{"gmalfB1"}}},
       {"wheel far out and in",
        {Wheel{-32768}, Wheel{-32768}, Wheel{-32768}, Paint{}, Wheel{32767}, Arrow{true}, Paint{}}},
   };
-  for (const Row& row : rows) RunSequence(row.steps, 1, row.why);
+  FreshAnalysis fresh;
+  for (const Row& row : rows) RunSequence(row.steps, 1, row.why, fresh);
 }

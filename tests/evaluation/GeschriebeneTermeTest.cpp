@@ -90,13 +90,13 @@ TEST_F(GeschriebeneTermeTest, NumbersTooLongForTheExactReaderAreRefusedWithAMess
        [&] { Analysiere("1", "(x-" + halb + "1)^2"); }, zuLang},
       {"a typed sum that carries into a longer number", nichts,
        [&] {
-         const std::string neunen = "9." + std::string(exact::kMaxNumberDigits - 2, '9');
+         const std::string neunen = "9." + std::string(exact::kMaxNumberDigits - 1, '9');
          Analysiere("x+" + neunen + "+" + neunen, "1");
        },
        zuLang},
       {"a cancellation that doubles a coefficient of the longest length", nichts,
        [&] {
-         const std::string c = "5." + std::string(exact::kMaxNumberDigits - 3, '0') + "1";
+         const std::string c = "5." + std::string(exact::kMaxNumberDigits - 2, '0') + "1";
          Analysiere(c + "x^3+" + c + "x^2-" + c + "x-" + c, "x-1");
        },
        exact::kZuLangeKoeffizienten},
@@ -143,6 +143,83 @@ TEST_F(GeschriebeneTermeTest, NumbersTooLongForTheExactReaderAreRefusedWithAMess
   Analysiere("x+" + lang, "1");
   EXPECT_EQ(window().EingF().TextColor(), QColor(224, 80, 0));
   EXPECT_EQ(window().EingF().Text(), "x+" + lang);
+}
+
+// The limit counts digits, as the message says: neither the point nor the 0 a bare point reads
+// as.
+TEST_F(GeschriebeneTermeTest, TheLimitCountsDigits) {
+  const std::string dreien(exact::kMaxNumberDigits - 1, '3');
+  const std::string zuLang =
+      "Der Term enthält oder ergibt ausmultipliziert eine Zahl mit mehr als 10000 Stellen; mit so "
+      "langen Zahlen rechnet das Programm nicht genau.";
+  struct Case {
+    const char* why;
+    std::string zaehler;
+    bool angenommen;
+  };
+  const Case cases[] = {
+      {"10000 digits and a point", "x-0." + dreien, true},
+      {"a bare point before 9999 digits", "x-." + dreien, true},
+      {"a decimal comma", "x-0," + dreien, true},
+      {"10001 digits", "x-0." + dreien + "3", false},
+  };
+  for (const auto& c : cases) {
+    Analysiere("x^2", "1");
+    services.msgBoxTexts.clear();
+    if (!c.angenommen) services.ExpectMsgBox();
+    Analysiere(c.zaehler, "1");
+    EXPECT_EQ(services.msgBoxTexts,
+              c.angenommen ? std::vector<std::string>{} : std::vector<std::string>{zuLang})
+        << c.why;
+    EXPECT_EQ(Text("EingF"), c.angenommen ? "- 0." + dreien + "  + x  " : c.zaehler) << c.why;
+  }
+}
+
+// g starts as the exact zero function, so "f := g - f" of a typed f is exact, as with any g
+// that carries its exact terms: written from the Doubles, the denominator was cut at 14
+// decimals and its double zero split in two.
+TEST_F(GeschriebeneTermeTest, TheDifferenceWithTheStartingGIsExact) {
+  const std::string quadrat = "0.015241578750190521  - 0.246913578x  + x^2  ";
+  Analysiere("1", "(x-0.123456789)^2");
+  Druecke("gmalfB1");
+  EXPECT_EQ(Text("EingF"), "- 1  ");
+  EXPECT_EQ(Text("EingF2"), quadrat);
+  EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2");
+  Druecke("gmalfB1");
+  EXPECT_EQ(Text("EingF"), "1  ");
+  EXPECT_EQ(Text("EingF2"), quadrat);
+  EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2");
+}
+
+TEST_F(GeschriebeneTermeTest, TheZeroFunctionAsGIsExactFromWhereverItComes) {
+  struct Case {
+    const char* why;
+    std::function<void()> vorher;
+  };
+  const Case cases[] = {
+      {"from h, as the list writes it",
+       [&] {
+         window().AnzeigeF().SetText("0 / 1  ");
+         Druecke("g_AnzB");
+       }},
+      {"from h, over another denominator",
+       [&] {
+         window().AnzeigeF().SetText("0 / (x+1)");
+         Druecke("g_AnzB");
+       }},
+      {"from f",
+       [&] {
+         Analysiere("0", "1");
+         Druecke("gfB");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.vorher();
+    Analysiere("1", "(x-0.123456789)^2");
+    Druecke("gmalfB1");
+    EXPECT_EQ(Text("EingF2"), "0.015241578750190521  - 0.246913578x  + x^2  ") << c.why;
+    EXPECT_EQ(Text("AusgF1N"), " ( x-0.123457)^2") << c.why;
+  }
 }
 
 // The reduction report writes the common factor as exactly as the function it divides, so that

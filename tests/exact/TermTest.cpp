@@ -37,6 +37,9 @@ struct ReadCase {
 TEST(TermTest, ReadsTheNormalizedTermExactly) {
   const std::string nines(400, '9');
   const std::string longest = "0." + std::string(exact::kMaxNumberDigits - 2, '3');
+  // The limit counts digits; the point is none, the 0 written before a bare point is one.
+  const std::string mostDigits = "0." + std::string(exact::kMaxNumberDigits - 1, '3');
+  const std::string barePoint = "." + std::string(exact::kMaxNumberDigits - 1, '3');
   // Three whole digits more still fit: 1000.333...
   const std::string shorter = "0." + std::string(exact::kMaxNumberDigits - 6, '3');
   const Polynomial x = Polynomial::X();
@@ -59,6 +62,9 @@ TEST(TermTest, ReadsTheNormalizedTermExactly) {
       {"a number of 400 digits", nines + "x", Polynomial::Decimal(nines) * x},
       {"a number as long as the reader takes, as a shifted term may hold", longest + "x",
        Polynomial::Decimal(longest) * x},
+      {"a number of the most digits and its point", mostDigits + "x",
+       Polynomial::Decimal(mostDigits) * x},
+      {"a bare point before the most digits but one", barePoint, Polynomial::Decimal(barePoint)},
       {"a long number beside many small terms", shorter + Repeated("+1", 2000),
        Polynomial::Decimal(shorter) + Polynomial::Constant(1000)},
       {"25 numbers of 400 digits multiplied stay within the size",
@@ -108,6 +114,8 @@ TEST(TermTest, RefusesWhatItCannotReadOrWhatGrowsTooLarge) {
       {"degree 43 from a power of a bracket", "(x+1)^43"},
       {"nesting 1001 deep", Nested(1001, "x")},
       {"a number longer than the reader takes", std::string(exact::kMaxNumberDigits + 1, '9')},
+      {"a decimal of one digit more than the reader takes",
+       "0." + std::string(exact::kMaxNumberDigits, '3')},
       {"the longest number plus 1000, which writes four characters more",
        "0." + std::string(exact::kMaxNumberDigits - 2, '3') + Repeated("+1", 2000)},
       {"26 numbers of 400 digits multiplied", Repeated("(" + nines + ")", 26 * 402)},

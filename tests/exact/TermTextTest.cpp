@@ -76,8 +76,8 @@ TEST_F(TermTextTest, TheParserReadsTheTextBackAsTheSamePolynomial) {
   }
 }
 
-// 10^303 + 2^-9696: its text has 10001 characters, but the decimal size of 2^9696 counts one
-// digit more than it has, so a length taken from the two sizes alone comes out at 10000.
+// 10^304 + 2^-9696: its text has 10001 digits, but the decimal size of 2^9696 counts one digit
+// more than it has, so a count taken from the two sizes alone comes out at 10000.
 Polynomial LongWholePart() {
   exact::Rational q;
   fmpz_t num;
@@ -87,7 +87,7 @@ Polynomial LongWholePart() {
   fmpz_one(den);
   fmpz_mul_2exp(den, den, 9696);
   fmpz_set_ui(num, 10);
-  fmpz_pow_ui(num, num, 303);
+  fmpz_pow_ui(num, num, 304);
   fmpz_mul(num, num, den);
   fmpz_add_ui(num, num, 1);
   fmpq_set_fmpz_frac(q.get(), num, den);
@@ -118,6 +118,9 @@ TEST_F(TermTextTest, ALongTextIsReadBackExactlyOrNotReadableAtAll) {
       {"x^42 shifted by 239 decimals, beyond it", shifted(239, 42), false},
       {"a constant one digit beyond the limit", Polynomial::Decimal(std::string(most, '9') + "9"),
        false},
+      {"a decimal of the most digits, the 0 before its point counted, the point not",
+       Polynomial::Decimal("0." + std::string(most - 1, '3')), true},
+      {"a decimal one digit beyond", Polynomial::Decimal("0." + std::string(most, '3')), false},
       {"a sum whose common denominator is larger than any of its numbers",
        Polynomial::Decimal(std::string(300, '9')) * Polynomial::X() +
            Polynomial::Decimal("0." + std::string(most - 12, '0') + "1"),
@@ -142,6 +145,8 @@ TEST_F(TermTextTest, ALongTextIsReadBackExactlyOrNotReadableAtAll) {
 TEST_F(TermTextTest, AnOverlongNumberIsFoundInAnyTermText) {
   const std::string most(exact::kMaxNumberDigits, '1');
   EXPECT_FALSE(exact::HasOverlongNumber(most + "x+" + most));
+  EXPECT_FALSE(exact::HasOverlongNumber("x+0," + most.substr(1))) << "the limit counts digits";
+  EXPECT_FALSE(exact::HasOverlongNumber("x-." + most));
   EXPECT_TRUE(exact::HasOverlongNumber("x+" + most + "1"));
   EXPECT_TRUE(exact::HasOverlongNumber("x+0," + most));
   EXPECT_TRUE(exact::HasOverlongNumber("(x) / (" + most + ".5)"));

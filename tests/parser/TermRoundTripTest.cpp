@@ -7,6 +7,8 @@
 
 #include "ParserTestSupport.h"
 #include "algebra/RationalT.h"
+#include "algebra/Zahlen.h"
+#include "exact/DoubleRange.h"
 #include "exact/Term.h"
 #include "funclist/core/Funktionsliste.h"
 #include "funclist/core/Register.h"
@@ -128,23 +130,31 @@ TEST_F(TermRoundTrip, EveryFunctionTextReadsBackAsItsTwoTerms) {
     f.Np = exponent(random);
     FillRandomly(f.Zl, random, PolynomT::kMaxGrad);
     // Every power of the denominator stays below the degree limit of products, and none is so
-    // small that its term text writes it as zero, which no reader takes as a denominator.
+    // small that its term text writes it as zero, which no reader takes as a denominator, or
+    // that the Doubles' zero test takes its leading coefficient for 0, which no reader takes as
+    // the function it is.
     PolynomT denominator;
     do {
       FillRandomly(f.Nn, random, (PolynomT::kMaxGrad - 1) / f.Np);
       denominator.Koeff = PowerRead(f.Nn, f.Np);
-    } while (denominator.grad() < 0);
+    } while (denominator.grad() < 0 ||
+             Zahl::IstNull(std::pow(f.Nn.Koeff[static_cast<std::size_t>(f.Nn.grad())], f.Np)));
     const std::string text = f.Term2string();
     SCOPED_TRACE(text);
     const Koeffizienten numerator = Read(f.Zl.Term2String());
 
     const Register::Haelften fields = Register::AmBruchstrichTeilen(text);
+    const std::optional<exact::Polynomial> exaktZl = Parser::ExactTerm(fields.links);
+    const std::optional<exact::Polynomial> exaktNn = Parser::ExactTerm(fields.rechts);
     RationalT g;
+    // A function whose asymptote the Doubles cannot carry is refused, as a typed one is.
+    if (exaktZl && exaktNn && exact::HasAsymptoteBeyondDoubles(*exaktZl, *exaktNn)) {
+      EXPECT_FALSE(Register::HLesen(text, g));
+      continue;
+    }
     ASSERT_TRUE(Register::HLesen(text, g));
     // Where both halves are read exactly, g holds the nearest Doubles of the exact terms; the
     // zero function keeps its own form.
-    const std::optional<exact::Polynomial> exaktZl = Parser::ExactTerm(fields.links);
-    const std::optional<exact::Polynomial> exaktNn = Parser::ExactTerm(fields.rechts);
     PolynomT zl;
     PolynomT nn;
     zl.Koeff = numerator;

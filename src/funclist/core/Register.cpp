@@ -1,6 +1,10 @@
 #include "funclist/core/Register.h"
 
+#include <memory>
+
 #include "algebra/TextSemantics.h"
+#include "exact/DoubleRange.h"
+#include "exact/Function.h"
 #include "exact/Operations.h"
 #include "exact/Term.h"
 #include "parser/ParseChain.h"
@@ -50,14 +54,24 @@ bool HLesen(std::string_view h, RationalT& g) {
   if (!ok || gelesen.Nn.grad() == -1) return false;
   gelesen.Np = gelesen.Zl.grad() == -1 ? 0 : 1;
   // The text the program wrote holds every decimal of an exact term, so g is that term again.
-  // Read on Doubles alone, a term too long for the exact reader would split multiple zeros.
+  // Read on Doubles alone, a term too long for the exact reader would split multiple zeros, and
+  // one the Doubles cannot carry would be another function.
   bool zaehlerZuLang = false;
   bool nennerZuLang = false;
   const std::optional<exact::Polynomial> zaehler = Parser::ExactTerm(teile.links, &zaehlerZuLang);
   const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(teile.rechts, &nennerZuLang);
   if (zaehlerZuLang || nennerZuLang) return false;
-  if (zaehler && nenner && exact::Agrees(*zaehler, gelesen.Zl) && exact::Agrees(*nenner, gelesen.Nn))
-    exact::Assign(gelesen, {*zaehler, *nenner});
+  if (zaehler && nenner) {
+    if (exact::Refusal({*zaehler, *nenner})) return false;
+    if (exact::Agrees(*zaehler, gelesen.Zl) && exact::Agrees(*nenner, gelesen.Nn)) {
+      // The zero function keeps its own form, exponent 0, beside its exact terms.
+      if (zaehler->IsZero()) {
+        gelesen.exakt = std::make_shared<const exact::Function>(*zaehler, *nenner, gelesen);
+      } else {
+        exact::Assign(gelesen, {*zaehler, *nenner});
+      }
+    }
+  }
   g.KopieVon(gelesen);
   return true;
 }

@@ -33,8 +33,9 @@ Haelften AmBruchstrichTeilen(std::string_view t);
 
 // Reads an h text into g through the whole term parser, both halves into temporaries first.
 // Refused (false, g unchanged) when a half is not readable, holds or multiplies out to a number
-// longer than the exact reader takes, or the denominator is zero; otherwise
-// g's exponent is 0 for a zero numerator and 1 for any other.
+// longer than the exact reader takes, has values or an asymptote the Doubles cannot carry
+// (exact::Refusal), or the denominator is zero; otherwise g's exponent is 0 for a zero numerator
+// and 1 for any other.
 bool HLesen(std::string_view h, RationalT& g);
 
 // The denominator field's text for a denominator of term text nenner and exponent Np: the term

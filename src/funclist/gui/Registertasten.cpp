@@ -1,7 +1,9 @@
 #include <optional>
+#include <string>
 
 #include "app/BusyCursor.h"
 #include "app/HauptF.h"
+#include "exact/DoubleRange.h"
 #include "exact/Operations.h"
 #include "exact/TermText.h"
 #include "funclist/core/Register.h"
@@ -14,16 +16,17 @@ const std::string kDifferenzZuGross = "Summe der verwendeten Grade ist zu groß.
 // and so as another function. Refuses such a result with its message.
 bool Endlich(HauptF& w, const RationalT& D) {
   if (D.AllFinite()) return true;
-  w.MsgBox("Das Ergebnis hat zu große Koeffizienten; die Funktion bleibt unverändert.");
+  w.MsgBox(exact::ResultRefusal(exact::OutOfRange::kLargeCoefficient));
   return false;
 }
 
-// Reading a text with a number longer than the exact reader takes would give another function, so
-// such a result is refused with its message. Without exact operands there are no exact terms.
-bool Lesbar(HauptF& w, const std::optional<exact::Terms>& t) {
-  if (!t || exact::Readable(*t)) return true;
-  w.MsgBox(exact::kZuLangeKoeffizienten);
-  return false;
+// A result whose text would hold a number longer than the exact reader takes, or whose Doubles
+// could not carry it, would be read back or analysed as another function, so such a result is
+// refused with its message. Without exact operands there are no exact terms.
+bool Annehmbar(HauptF& w, const std::optional<exact::Terms>& t) {
+  const std::optional<std::string> grund = t ? exact::Refusal(*t) : std::nullopt;
+  if (grund) w.MsgBox(*grund);
+  return !grund;
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ void HauptF::gmalfB_Action(PushButton&) {
   const exact::Function* f = exact::ExactOf(RRR);
   const exact::Function* g = exact::ExactOf(Pg);
   const auto produkt = f && g ? std::optional(exact::Product(*f, *g)) : std::nullopt;
-  if (!Lesbar(*this, produkt)) return;
+  if (!Annehmbar(*this, produkt)) return;
   if (produkt) exact::Assign(D, *produkt);
   if (!Endlich(*this, D)) return;
   fInRListeEinfuegen(RRR.Term2string());
@@ -72,7 +75,7 @@ void HauptF::gmalfB1_Action(PushButton&) {
   const exact::Function* f = exact::ExactOf(RRR);
   const exact::Function* g = exact::ExactOf(Pg);
   const auto differenz = f && g ? std::optional(exact::Difference(*g, *f)) : std::nullopt;
-  if (!Lesbar(*this, differenz)) return;
+  if (!Annehmbar(*this, differenz)) return;
   if (differenz) exact::Assign(D, *differenz);
   if (!Endlich(*this, D)) return;
   fInRListeEinfuegen(RRR.Term2string());
@@ -89,7 +92,10 @@ void HauptF::gmalfB11_Action(PushButton&) {
   K.Zl.KopieVon(RRR.Nn);
   K.Nn.KopieVon(RRR.Zl);
   const exact::Function* f = exact::ExactOf(RRR);
-  if (f) exact::Assign(K, exact::Reciprocal(*f));
+  // Its terms are f's, but its asymptote is another.
+  const auto kehrwert = f ? std::optional(exact::Reciprocal(*f)) : std::nullopt;
+  if (!Annehmbar(*this, kehrwert)) return;
+  if (kehrwert) exact::Assign(K, *kehrwert);
   InTermfelderSchreiben(K);
   Funktionsauswertung();
 }
@@ -136,7 +142,7 @@ void HauptF::g_AnzB1_Action(PushButton&) {
                 abl->terms.numerator,
                 abl->terms.denominator.Pow(static_cast<unsigned long>(abl->exponent))})
           : std::nullopt;
-  if (!Lesbar(*this, ausmultipliziert)) return;
+  if (!Annehmbar(*this, ausmultipliziert)) return;
   RRR.KopieVon(D);
   if (abl && !abl->terms.numerator.IsZero()) {
     const std::string nennerText =

@@ -1,0 +1,219 @@
+#include <QColor>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CurveDiscussionWindow.h"
+
+namespace {
+
+std::string Nullen(std::size_t n) {
+  return std::string(n, '0');
+}
+
+const std::string kZuGross =
+    "Der Term hat einen Koeffizienten, dessen Betrag größer als etwa 1.8·10^308 ist; so große "
+    "Zahlen stellt das Programm nicht dar.";
+const std::string kZuKlein =
+    "Der Term hat einen Koeffizienten ungleich 0, dessen Betrag kleiner als etwa 2.2·10^-308 ist; "
+    "so kleine Zahlen stellt das Programm nicht genau genug dar.";
+const std::string kHoechsterZuKlein =
+    "Der Term hat einen höchsten Koeffizienten ungleich 0, dessen Betrag kleiner als 0.000000001 "
+    "ist; das Programm hielte ihn für 0 und rechnete mit einer anderen Funktion.";
+const std::string kNullstelleZuGross =
+    "Der Term hat eine Nullstelle, deren Betrag größer als etwa 1.8·10^308 ist; so große Zahlen "
+    "stellt das Programm nicht dar.";
+const std::string kNullstelleZuKlein =
+    "Der Term hat eine Nullstelle ungleich 0, deren Betrag kleiner als etwa 2.2·10^-308 ist; so "
+    "kleine Zahlen stellt das Programm nicht genau genug dar.";
+const std::string kZahlZuGross =
+    "Der Term enthält eine Zahl, deren Betrag größer als etwa 1.8·10^308 ist; so große Zahlen "
+    "stellt das Programm nicht dar.";
+const std::string kErgebnisZuKlein =
+    "Das Ergebnis hätte einen Koeffizienten ungleich 0, dessen Betrag kleiner als etwa "
+    "2.2·10^-308 ist; die Funktion bleibt unverändert.";
+const std::string kErgebnisHoechsterZuKlein =
+    "Das Ergebnis hätte einen höchsten Koeffizienten ungleich 0, dessen Betrag kleiner als "
+    "0.000000001 ist; die Funktion bleibt unverändert.";
+const std::string kErgebnisNullstelleZuGross =
+    "Das Ergebnis hätte eine Nullstelle, deren Betrag größer als etwa 1.8·10^308 ist; die "
+    "Funktion bleibt unverändert.";
+const std::string kAsymptoteZuGross =
+    "Die Asymptote hätte einen Koeffizienten, dessen Betrag größer als etwa 1.8·10^308 ist; die "
+    "Funktion bleibt unverändert.";
+const std::string kHNichtLesbar =
+    "Der Term im h-Feld ist nicht lesbar; g und h bleiben unverändert.";
+
+// 10^-401, whose Double is 0.
+const std::string kWinzig = "0." + Nullen(400) + "1";
+
+// Values the Doubles cannot carry are never analysed as another function, nor left in a red field
+// without a word: a typed term, a register result or a shift that holds one is refused with a
+// message that says why, and f, g, h, the fields and the list stay as they were.
+class BeyondTheDoubles : public CurveDiscussionWindow {
+ protected:
+  void SetUp() override {
+    CurveDiscussionWindow::SetUp();
+    WaehleRundung(kRundung);
+  }
+  void Verschiebe(const std::string& x, const std::string& y) {
+    window().xVF().SetText(x);
+    window().yVF().SetText(y);
+    Druecke("VerschiebeB");
+  }
+  // g as typed: analysed as f, then swapped into g.
+  void SetzeG(const std::string& zaehler, const std::string& nenner) {
+    Analysiere(zaehler, nenner);
+    Druecke("gfB");
+  }
+  std::vector<std::string> Zustand() {
+    std::vector<std::string> z = {window().RRR.Term2string(), window().Pg.Term2string(),
+                                  Text("AnzeigeF"), Text("EingF"), Text("EingF2")};
+    z.insert(z.end(), window().RListe.begin(), window().RListe.end());
+    return z;
+  }
+};
+
+TEST_F(BeyondTheDoubles, ATypedTermIsRefusedWithWhatItHolds) {
+  struct Case {
+    const char* why;
+    std::string zaehler, nenner;
+    std::string botschaft;
+    bool imNenner;
+  };
+  const Case cases[] = {
+      {"a coefficient of 309 digits", "x-" + std::string(309, '2'), "1", kZuGross, false},
+      {"a coefficient whose Double is 0", kWinzig + "x-1", "1", kZuKlein, false},
+      {"a leading coefficient the zero test takes for 0", "0.0000000001x^2+x", "1",
+       kHoechsterZuKlein, false},
+      {"the same in the denominator", "1", "0.0000000001x+1", kHoechsterZuKlein, true},
+      {"a constant numerator the zero test takes for 0", "0.0000000001", "1", kHoechsterZuKlein,
+       false},
+      {"a constant denominator the zero test takes for 0", "1", "0.0000000001", kHoechsterZuKlein,
+       true},
+      {"a zero beyond the largest Double", "0.000000001x-1" + Nullen(308), "1", kNullstelleZuGross,
+       false},
+      {"a pole beyond it", "1", "0.000000001x+1" + Nullen(308), kNullstelleZuGross, true},
+      {"a zero below the smallest normal Double", "1" + Nullen(200) + "x-0." + Nullen(199) + "1",
+       "1", kNullstelleZuKlein, false},
+      {"a coefficient beyond the range only multiplied out", "(1" + Nullen(200) + "x)^2", "1",
+       kZuGross, false},
+      {"a number beyond the range that cancels", "1" + Nullen(309) + "x-1" + Nullen(309) + "x+x",
+       "1", kZahlZuGross, false},
+  };
+  for (const auto& c : cases) {
+    Analysiere("x^2", "1");
+    const std::string f = window().RRR.Term2string();
+    services.msgBoxTexts.clear();
+    services.ExpectMsgBox();
+    Analysiere(c.zaehler, c.nenner);
+    EXPECT_EQ(services.msgBoxTexts, std::vector<std::string>{c.botschaft}) << c.why;
+    EXPECT_EQ(window().RRR.Term2string(), f) << c.why << ": f stays as it was";
+    EXPECT_EQ(Text("EingF"), c.zaehler) << c.why;
+    EXPECT_EQ(Text("EingF2"), c.nenner) << c.why;
+    TextField& abgelehnt = c.imNenner ? window().EingF2() : window().EingF();
+    EXPECT_EQ(abgelehnt.TextColor(), QColor(224, 80, 0)) << c.why;
+  }
+}
+
+// x^3 / (x + 10^307) has the asymptote x^2 - 10^307 x + 10^614, which would show as "inf".
+TEST_F(BeyondTheDoubles, AFunctionWhoseAsymptoteLiesBeyondTheRangeIsRefused) {
+  Analysiere("x^2", "1");
+  const std::string f = window().RRR.Term2string();
+  services.msgBoxTexts.clear();
+  services.ExpectMsgBox();
+  Analysiere("x^3", "x+1" + Nullen(307));
+  EXPECT_EQ(services.msgBoxTexts, std::vector<std::string>{kAsymptoteZuGross});
+  EXPECT_EQ(window().RRR.Term2string(), f);
+  EXPECT_FALSE(Sichtbar("AsyAusgF"));
+}
+
+TEST_F(BeyondTheDoubles, ValuesWithinTheRangeAreAnalysedExactly) {
+  struct Case {
+    const char* why;
+    std::string zaehler;
+    std::string zaehlerDanach, form, nullstellen;
+  };
+  const Case cases[] = {
+      {"coefficients below the zero test under the leading one",
+       "x^4-0.004x^3+0.000006x^2-0.000000004x+0.000000000001",
+       "0.000000000001  - 0.000000004x  + 0.000006x^2  - 0.004x^3  + x^4  ", " ( x-0.001)^4",
+       "0.001"},
+      {"a leading coefficient at the zero test", "0.000000001x^2+x", "x  + 0.000000001x^2  ",
+       " ( x + 1000000000) * x * 0.000000001", "-1000000000  ,  0"},
+      {"a coefficient near the smallest normal Double", "x+0." + Nullen(307) + "5",
+       "0." + Nullen(307) + "5  + x  ", " x", "0"},
+  };
+  for (const auto& c : cases) {
+    services.msgBoxTexts.clear();
+    Analysiere(c.zaehler, "1");
+    EXPECT_TRUE(services.msgBoxTexts.empty()) << c.why;
+    EXPECT_EQ(Text("EingF"), c.zaehlerDanach) << c.why;
+    EXPECT_EQ(Text("AusgF1"), c.form) << c.why;
+    EXPECT_EQ(Text("AusgF2"), c.nullstellen) << c.why;
+  }
+}
+
+TEST_F(BeyondTheDoubles, AShiftOrRegisterResultBeyondTheRangeIsRefused) {
+  const auto nichts = [] {};
+  struct Case {
+    const char* why;
+    std::function<void()> vorher, schritt;
+    std::string botschaft;
+  };
+  const Case cases[] = {
+      {"a shift by 10^-401 in x", nichts, [&] { Verschiebe(kWinzig, "0"); }, kErgebnisZuKlein},
+      {"a shift by 10^-401 in y", nichts, [&] { Verschiebe("0", kWinzig); }, kErgebnisZuKlein},
+      {"a product whose constant is below the range",
+       [&] {
+         SetzeG("x+0." + Nullen(200) + "1", "1");
+         Analysiere("x-0." + Nullen(200) + "1", "1");
+       },
+       [&] { Druecke("gmalfB"); }, kErgebnisZuKlein},
+      {"a product whose leading coefficient the zero test takes for 0",
+       [&] {
+         SetzeG("0.00001x", "1");
+         Analysiere("0.00001x", "1");
+       },
+       [&] { Druecke("gmalfB"); }, kErgebnisHoechsterZuKlein},
+      {"a difference with a zero beyond the largest Double",
+       [&] {
+         SetzeG("0.000000001x", "1");
+         Analysiere("1" + Nullen(308), "1");
+       },
+       [&] { Druecke("gmalfB1"); }, kErgebnisNullstelleZuGross},
+      {"a product whose asymptote lies beyond the range",
+       [&] {
+         SetzeG("x^2", "1");
+         Analysiere("x", "x+1" + Nullen(307));
+       },
+       [&] { Druecke("gmalfB"); }, kAsymptoteZuGross},
+      {"a reciprocal whose asymptote lies beyond the range",
+       [&] { Analysiere("x+1" + Nullen(307), "x^3"); }, [&] { Druecke("gmalfB11"); },
+       kAsymptoteZuGross},
+      {"a derivative whose squared denominator the zero test takes for 0",
+       [&] { Analysiere("1", "0.00001x+1"); }, [&] { Druecke("g_AnzB1"); },
+       kErgebnisHoechsterZuKlein},
+      {"g <-> h with a leading coefficient the zero test takes for 0",
+       [&] { window().AnzeigeF().SetText("0.0000000001x^2+x / 1"); }, [&] { Druecke("g_AnzB"); },
+       kHNichtLesbar},
+      {"g <-> h with a pole beyond the largest Double",
+       [&] { window().AnzeigeF().SetText("1 / (0.000000001x-1" + Nullen(308) + ")"); },
+       [&] { Druecke("g_AnzB"); }, kHNichtLesbar},
+      {"g <-> h with an asymptote beyond the range",
+       [&] { window().AnzeigeF().SetText("x^3 / (x+1" + Nullen(307) + ")"); },
+       [&] { Druecke("g_AnzB"); }, kHNichtLesbar},
+  };
+  for (const auto& c : cases) {
+    Analysiere("x^2", "1");
+    c.vorher();
+    const std::vector<std::string> vorher = Zustand();
+    services.msgBoxTexts.clear();
+    services.ExpectMsgBox();
+    c.schritt();
+    EXPECT_EQ(services.msgBoxTexts, std::vector<std::string>{c.botschaft}) << c.why;
+    EXPECT_EQ(Zustand(), vorher) << c.why << ": f, g, h, the fields and the list stay";
+  }
+}
+
+}  // namespace
