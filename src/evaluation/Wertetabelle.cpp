@@ -60,12 +60,13 @@ std::string Ergebnistext(std::int32_t Stellenzahl, double wert) {
   return std::isnan(wert) ? "" : text::Str(Zahl::Gerundet(Stellenzahl, wert));
 }
 
-std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, const std::string& x,
+std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, double x,
                        std::int32_t Stellenzahl) {
-  if (const exact::Function* f = exact::ExactOf(RR[0]))
-    if (const std::optional<exact::Rational> v = f->Value(i, exact::ValueOf(x)))
+  // An infinite x writes no decimal.
+  if (const exact::Function* f = exact::ExactOf(RR[0]); f && std::isfinite(x))
+    if (const std::optional<exact::Rational> v = f->Value(i, exact::ValueOf(text::Str(x))))
       return exact::Rounded(*v, Stellenzahl).Text();
-  return Ergebnistext(Stellenzahl, RR[static_cast<std::size_t>(i)].FWert(text::Val(x)));
+  return Ergebnistext(Stellenzahl, RR[static_cast<std::size_t>(i)].FWert(x));
 }
 
 }  // namespace Auswertung

@@ -29,10 +29,10 @@ int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, We
 // nothing where overflowing values gave no number.
 std::string Ergebnistext(std::int32_t Stellenzahl, double wert);
 
-// The derivative of order i of f = RR(0) at the number that the text x writes, for the extra x
-// column: exactly and rounded once where f carries its exact terms and has no pole there, else
-// from the Doubles of RR(i).
-std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, const std::string& x,
+// The derivative of order i of f = RR(0) at x for the extra x column, whose field shows Str(x):
+// at that decimal exactly and rounded once where f carries its exact terms and has no pole
+// there, else from the Doubles of RR(i) at x.
+std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, double x,
                        std::int32_t Stellenzahl);
 
 }  // namespace Auswertung

@@ -43,9 +43,8 @@ void HauptF::WerteEintragen() {
   RPfeilB().setEnabled(rechts < KPAnzahl);
 
   if (xXF().Text().empty()) return;
-  // The values belong to the decimal the field shows, not to the Double beside it.
-  const std::string x = text::Str(text::Val(xXF().Text()));
-  xXF().SetText(x);
+  const double x = text::Val(xXF().Text());
+  xXF().SetText(text::Str(x));
   y1XF().SetText(Auswertung::Zusatzwert(RR, 0, x, Stellenzahl));
   y2XF().SetText(Auswertung::Zusatzwert(RR, 1, x, Stellenzahl));
   y3XF().SetText(Auswertung::Zusatzwert(RR, 2, x, Stellenzahl));

@@ -193,7 +193,7 @@ std::optional<Polynomial> ReadTerm(std::string_view term, bool* tooLongOut) {
 bool Agrees(const Polynomial& p, const PolynomT& read) {
   PolynomT rounded;
   if (p.Degree() != read.grad() || !read.AllFinite() || !p.RoundInto(rounded)) return false;
-  double largest = 0;
+  double largest = 1;
   for (double c : read.Koeff) largest = std::max(largest, std::abs(c));
   for (int i = 0; i <= PolynomT::kMaxGrad; ++i)
     if (!(std::abs(rounded.Koeff[i] - read.Koeff[i]) <= 1e-12 * largest)) return false;

@@ -27,8 +27,9 @@ bool HasOverlongNumber(std::string_view term);
 std::optional<Polynomial> ReadTerm(std::string_view term, bool* tooLong = nullptr);
 
 // Whether p is the polynomial the parser read as Doubles: the same degree, and every coefficient
-// within 1e-12 of the largest coefficient's magnitude (the parser writes partial products as
-// term texts with 14 decimals, so small coefficients carry fewer digits).
+// within 1e-12 of the largest coefficient's magnitude, or of 1 where all are smaller (the parser
+// writes partial products as term texts with 14 decimals, so small coefficients carry fewer
+// digits, and those of (0.1x-0.123)^5 only about four).
 bool Agrees(const Polynomial& p, const PolynomT& read);
 
 }  // namespace exact

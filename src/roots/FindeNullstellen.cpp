@@ -248,12 +248,14 @@ std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZe
     }
     ends = BisectAll(f, magnitudes ? &*magnitudes : nullptr, filter, points, values, starts,
                      evaluations);
-    // With exact signs a bisection ends on a whole number only where D(k) vanishes there: two
-    // zeros of D(k - 1) within 1e-10 of it would otherwise share one bracket.
+    // With exact signs a bisection ends on a whole number only where D(k) vanishes there within
+    // its last bracket: two zeros of D(k - 1) within 1e-10 of it would otherwise share one
+    // bracket, and a zero of D(k) 1e-13 beside another at the whole number would become that one.
     found.clear();
     for (const detail::Bisection& s : ends)
-      found.push_back(detail::Snapped(
-          s.m, [&f, exakt, k](double r) { return !exakt || exakt->Sign(k, r, f(r)) == 0; }));
+      found.push_back(detail::Snapped(s.m, [&f, exakt, k, &s](double r) {
+        return !exakt || (s.a <= r && r <= s.b && exakt->Sign(k, r, f(r)) == 0);
+      }));
     CoreContext::Instanz().Yield();
     if (k == 0) break;
     // The point 0 joins the brackets after the first pass, with the points found there.

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,17 +138,17 @@ TEST_F(RundungTest, TheExtraColumnIsTheValueAtTheShownDecimal) {
     const char* why;
     const char* zaehler;
     const char* nenner;
-    const char* x;
+    double x;
     int stellen;
     const char* f;
     const char* f1;
     const char* f2;
   };
   const Case cases[] = {
-      {"f at -0.35", "x^2", "1", "-0.35", 3, "0.123", "-0.7", "2"},
-      {"f' at 0.15", "x^3", "1", "0.15", 3, "0.003", "0.068", "0.9"},
-      {"a negative tie", "-x^2", "1", "0.25", 1, "-0.1", "-0.5", "-2"},
-      {"beside a pole", "1", "x-0.5", "0.45", 0, "-20", "-400", "-16000"},
+      {"f at -0.35", "x^2", "1", -0.35, 3, "0.123", "-0.7", "2"},
+      {"f' at 0.15", "x^3", "1", 0.15, 3, "0.003", "0.068", "0.9"},
+      {"a negative tie", "-x^2", "1", 0.25, 1, "-0.1", "-0.5", "-2"},
+      {"beside a pole", "1", "x-0.5", 0.45, 0, "-20", "-400", "-16000"},
   };
   for (const Case& c : cases) {
     kontext.Stellenzahl = c.stellen;
@@ -156,10 +157,14 @@ TEST_F(RundungTest, TheExtraColumnIsTheValueAtTheShownDecimal) {
     EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 1, c.x, c.stellen), c.f1) << c.why;
     EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 2, c.x, c.stellen), c.f2) << c.why;
   }
-  // On the pole itself the Doubles' division by zero is shown, as without exact terms.
+  // On the pole itself, and at an x beyond the Doubles, which writes no decimal, the Doubles'
+  // value is shown, as without exact terms.
   Lies("1", "x-0.5");
-  EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 0, "0.5", 1),
+  EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 0, 0.5, 1),
             Auswertung::Ergebnistext(1, kontext.RR[0].FWert(0.5)));
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 0, inf, 1),
+            Auswertung::Ergebnistext(1, kontext.RR[0].FWert(inf)));
 }
 
 }  // namespace

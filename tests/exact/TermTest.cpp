@@ -184,7 +184,7 @@ struct AgreesCase {
   bool agrees;
 };
 
-TEST_F(AgreesTest, AgreesWithinAMillionthOfAMillionthOfTheLargestCoefficient) {
+TEST_F(AgreesTest, AgreesWithinAMillionthOfAMillionthOfTheLargestCoefficientOrOf1) {
   const double inf = std::numeric_limits<double>::infinity();
   const AgreesCase cases[] = {
       {"the parser's rounded partial products",
@@ -199,6 +199,9 @@ TEST_F(AgreesTest, AgreesWithinAMillionthOfAMillionthOfTheLargestCoefficient) {
        {0.001 + 5e-7, 0, 1e6},
        true},
       {"but not beyond it", "1000000x^2+0.001", {0.001 + 2e-6, 0, 1e6}, false},
+      {"coefficients below 1 measured against 1", "0.0001x^2+0.0001", {0.0001 + 9e-13, 0, 0.0001},
+       true},
+      {"but not beyond it", "0.0001x^2+0.0001", {0.0001 + 2e-12, 0, 0.0001}, false},
       {"another degree: the parser gave the zero polynomial", "2x^42", {}, false},
       {"another degree: a leading coefficient beyond the zero tolerance",
        "x+1",
@@ -244,6 +247,7 @@ TEST_F(AgreesTest, TypedTermsReadExactlyAgreeWithTheParser) {
       "(x-2)(x+1",
       "(x-0.001)(x-1.001)(x-136.9)",
       "0.5x^3-0.25x+.125",
+      "(0.1x-0.123)^5",
       "(x)2",
       "2.x",
       "x^2x",

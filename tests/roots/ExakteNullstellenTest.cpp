@@ -173,21 +173,26 @@ TEST_F(ExakteNullstellenTest, AFactorAboveDegree42ListsNoZeros) {
 // tells on which side of the zero the point lies.
 TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
   const std::string threes = "0." + std::string(400, '3');
-  const Polynomial cases[] = {
-      Exakt("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)"),
-      Exakt(Produkt({"1.001", "1.002", "1.003", "1.004"})),
-      Tschebyschow(20),
-      Exakt("x^2-2"),
-      Exakt("3x-1"),
-      Exakt("4x^2-25"),
-      Exakt("x(x-4.3)"),
-      Exakt("(x-2)(x-" + threes + ")(x+" + threes + ")"),
-      Exakt("x-123456789012345678.5"),
+  const struct {
+    Polynomial p;
+    std::size_t zeros;
+  } cases[] = {
+      {Exakt("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)"), 7},
+      {Exakt(Produkt({"1.001", "1.002", "1.003", "1.004"})), 4},
+      {Tschebyschow(20), 20},
+      {Exakt("x^2-2"), 2},
+      {Exakt("3x-1"), 1},
+      {Exakt("4x^2-25"), 2},
+      {Exakt("x(x-4.3)"), 2},
+      {Exakt("(x-2)(x-" + threes + ")(x+" + threes + ")"), 3},
+      {Exakt("x-123456789012345678.5"), 1},
+      // The zero -1e-13 is not snapped onto the zero 0.
+      {Exakt("x^2+0.0000000000001x"), 2},
   };
-  for (const Polynomial& p : cases) {
+  for (const auto& [p, count] : cases) {
     std::int64_t evaluations = 0;
     const std::vector<exact::RealZero> zeros = Analyse::Nullstellen(exact::Cascade(p), evaluations);
-    EXPECT_FALSE(zeros.empty());
+    EXPECT_EQ(zeros.size(), count);
     for (std::size_t i = 0; i < zeros.size(); ++i) {
       const exact::RealZero& z = zeros[i];
       EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;

@@ -113,6 +113,8 @@ TEST_F(FaktorformTest, ExactFactorForms) {
       {"a negative tie in the rest", "(x-1)(x^2-0.05x+1)", 1, "(1  - 0.1x  + x^2  ) * ( x-1)"},
       {"exact rests of several levels", "(x-1.5)^2(x^2+0.45)^2(x^2+0.25)", 1,
        "(0.1  + 0.7x^2  + x^4  )(0.5  + x^2  ) * ( x-1.5)^2"},
+      {"zeros 1e-13 apart, one on a whole number, are two factors", "x^2+0.0000000000001x", 7,
+       " x * x"},
       {"a rest whose factor has irrational coefficients", "x^3-2", 1,
        "(1.6  + 1.3x  + x^2  ) * ( x-1.3)"},
   };

@@ -36,7 +36,7 @@ double Noise(const PolynomT& P, int d, double x) {
 namespace {
 
 // The bisection, its values those of `value` (P's own, or exact signs); it ends on the whole number
-// within 1e-10 only where `isZero` holds there.
+// within 1e-10 only where `isZero` holds there, given the last bracket.
 template <typename Value, typename IsZero>
 double Bisect(const Value& value, const IsZero& isZero, double a, double b,
               std::int64_t& evaluations) {
@@ -51,7 +51,7 @@ double Bisect(const Value& value, const IsZero& isZero, double a, double b,
       b = m;
     }
   }
-  if (std::abs(m - text::Round(m)) < 1e-10 && isZero(text::Round(m))) m = text::Round(m);
+  if (std::abs(m - text::Round(m)) < 1e-10 && isZero(text::Round(m), a, b)) m = text::Round(m);
   return m + 0.0;
 }
 
@@ -90,8 +90,11 @@ void Search(const Derivatives& D, int n, double z, const exact::Cascade* exakt, 
       evaluations += 2;
       if (exakt || (std::abs(fa) > Noise(D[k], n - k, a) && std::abs(fb) > Noise(D[k], n - k, b))) {
         const double r = Bisect(
-            value, [&value, exakt](double w) { return !exakt || value(w) == 0; }, a, b,
-            evaluations);
+            value,
+            [&value, exakt](double w, double lo, double hi) {
+              return !exakt || (lo <= w && w <= hi && value(w) == 0);
+            },
+            a, b, evaluations);
         accumulator.push_back(r);
         if (k == 0) sure.push_back(r);
       }
@@ -122,8 +125,8 @@ void Search(const Derivatives& D, int n, double z, const exact::Cascade* exakt, 
 }  // namespace
 
 double GibNullst(const PolynomT& P, double a, double b, std::int64_t& evaluations) {
-  return Bisect([&P](double x) { return P.FWert(x); }, [](double) { return true; }, a, b,
-                evaluations);
+  return Bisect([&P](double x) { return P.FWert(x); }, [](double, double, double) { return true; },
+                a, b, evaluations);
 }
 
 void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations) {
