@@ -18,9 +18,9 @@ double Snapped(double x, const IsZero& isZero) {
 // brackets can be halved side by side. It keeps f(a) instead of evaluating it again: the value at
 // the new left end is the value at the midpoint just taken.
 struct Bisection {
-  double a;
-  double b;
-  double fa;
+  double a = 0;
+  double b = 0;
+  double fa = 0;
   // A bracket no wider than 1e-13 from the start ends at its midpoint, never outside it.
   double m = (a + b) / 2;
 

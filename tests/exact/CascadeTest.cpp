@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace {
 using exact::Cascade;
 using exact::Polynomial;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The sign the cascade gives at x, from the value Horner's scheme has there.
 int SignAt(const Cascade& c, int k, double x) {
