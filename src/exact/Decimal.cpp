@@ -43,7 +43,7 @@ bool RoundsAbove(const Polynomial& p, int sLo, const fmpz* j, const fmpz* scale)
   fmpz_add_ui(fmpq_numref(boundary.get()), fmpq_numref(boundary.get()), 1);
   fmpz_mul_2exp(fmpq_denref(boundary.get()), scale, 1);
   fmpq_canonicalise(boundary.get());
-  const int s = p.ValueAt(boundary).Sign();
+  const int s = p.SignAt(boundary);
   if (s == 0) return boundary.Sign() > 0;
   return s == sLo;
 }

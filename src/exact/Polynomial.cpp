@@ -312,7 +312,29 @@ std::optional<double> Polynomial::QuotientAt(const Polynomial& n, const Polynomi
 }
 
 int Polynomial::SignAt(double x) const {
-  return ValueAt(Rational(x)).Sign();
+  const Rational at(x);
+  Integer v;
+  ScaledValue(v, p_, fmpq_numref(at.get()), fmpz_val2(fmpq_denref(at.get())));
+  return fmpz_sgn(v.get());
+}
+
+int Polynomial::SignAt(const Rational& x) const {
+  // b^(length - 1) p(a / b) with b > 0 has the sign of p(a / b): Horner on whole numbers, with no
+  // common divisor sought.
+  const slong n = p_->length;
+  if (n == 0) return 0;
+  Integer r;
+  Integer power;
+  Integer term;
+  fmpz_set(r.get(), p_->coeffs + n - 1);
+  fmpz_one(power.get());
+  for (slong i = n - 2; i >= 0; --i) {
+    fmpz_mul(r.get(), r.get(), fmpq_numref(x.get()));
+    fmpz_mul(power.get(), power.get(), fmpq_denref(x.get()));
+    fmpz_mul(term.get(), p_->coeffs + i, power.get());
+    fmpz_add(r.get(), r.get(), term.get());
+  }
+  return fmpz_sgn(r.get());
 }
 
 bool Polynomial::RoundInto(PolynomT& p) const {

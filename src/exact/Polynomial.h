@@ -105,7 +105,9 @@ class Polynomial {
   // n(x) / d(x), rounded once to the nearest Double; nothing where d(x) = 0. Works on whole
   // numbers alone, so no common divisor is ever sought.
   static std::optional<double> QuotientAt(const Polynomial& n, const Polynomial& d, double x);
+  // The sign of the value at x, from whole numbers alone.
   int SignAt(double x) const;
+  int SignAt(const Rational& x) const;
   // The coefficients, each the nearest Double; false when a coefficient lies beyond the Double
   // range or the degree beyond what PolynomT holds.
   bool RoundInto(PolynomT& p) const;

@@ -184,13 +184,13 @@ std::vector<exact::RealZero> FinalTest(const std::vector<double>& points,
   for (std::size_t i = 0; i < points.size(); ++i)
     if (noise ? Zahl::IstNull(values[i]) || noise->Drowns(points[i], values[i]) : values[i] == 0)
       kept.push_back({points[i], points[i], points[i], 0});
-  kept.insert(kept.end(), found.begin(), found.end());
   const auto byX = [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; };
-  std::stable_sort(kept.begin(), kept.end(), byX);
-  kept.erase(std::unique(kept.begin(), kept.end(),
-                         [](const exact::RealZero& a, const exact::RealZero& b) { return a.x == b.x; }),
-             kept.end());
-  return kept;
+  std::vector<exact::RealZero> zeros(kept.size() + found.size());
+  std::merge(kept.begin(), kept.end(), found.begin(), found.end(), zeros.begin(), byX);
+  zeros.erase(std::unique(zeros.begin(), zeros.end(),
+                          [](const exact::RealZero& a, const exact::RealZero& b) { return a.x == b.x; }),
+              zeros.end());
+  return zeros;
 }
 
 using Derivatives = std::array<PolynomT, PolynomT::kMaxGrad>;
@@ -275,19 +275,24 @@ std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZe
   // A bisection that snapped onto a whole number ended on the zero itself; any other holds its
   // zero between the ends of its last bracket.
   std::vector<exact::RealZero> zeros;
+  zeros.reserve(ends.size());
   for (std::size_t i = 0; i < ends.size(); ++i) {
     const detail::Bisection& s = ends[i];
     const double x = found[i];
     zeros.push_back(x == s.m ? exact::RealZero{x, s.a, s.b, (s.fa > 0) - (s.fa < 0)}
                              : exact::RealZero{x, x, x, 0});
   }
+  // A whole number snapped onto can fall behind its left neighbour by less than 1e-10.
+  std::sort(zeros.begin(), zeros.end(),
+            [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; });
   const RoundingNoise noise(D[0], n);
   return FinalTest(points, values, zeros, exakt ? nullptr : &noise);
 }
 
 void Assign(ZeroSet& Z, const std::vector<exact::RealZero>& zeros) {
-  Z.clear();
-  for (const exact::RealZero& z : zeros) Z.append(z.x);
+  Z.a.resize(zeros.size() + 1);
+  Z.a[0] = static_cast<double>(zeros.size());
+  for (std::size_t i = 0; i < zeros.size(); ++i) Z.a[i + 1] = zeros[i].x;
 }
 
 }  // namespace

@@ -94,6 +94,30 @@ TEST(PolynomialTest, SignAtIsTheExactSignAtTheDouble) {
   for (const auto& c : cases) EXPECT_EQ(Term(c.p).SignAt(c.x), c.sign) << c.why;
 }
 
+TEST(PolynomialTest, SignAtARationalIsTheSignOfTheExactValue) {
+  const struct {
+    const char* why;
+    const char* p;
+    long numerator;
+    long denominator;
+    int sign;
+  } cases[] = {
+      {"on the zero 2.5 of 4x^2-25", "4x^2-25", 5, 2, 0},
+      {"a third above the zero 1/3 of 3x-1, a decimal below", "x-0.333", 1, 3, 1},
+      {"a negative point with an even power", "x^4-0.0625", -1, 2, 0},
+      {"just outside that zero", "x^4-0.0625", -501, 1000, 1},
+      {"decimals of the common denominator", "0.25x^3-0.125", 7, 10, -1},
+      {"the zero polynomial", "0", 7, 3, 0},
+      {"a constant", "-2", 7, 3, -1},
+  };
+  for (const auto& c : cases) {
+    exact::Rational x;
+    fmpq_set_si(x.get(), c.numerator, static_cast<ulong>(c.denominator));
+    EXPECT_EQ(Term(c.p).SignAt(x), c.sign) << c.why;
+    EXPECT_EQ(Term(c.p).SignAt(x), Term(c.p).ValueAt(x).Sign()) << c.why;
+  }
+}
+
 struct RoundCase {
   const char* why;
   Polynomial p;
