@@ -154,6 +154,39 @@ TEST_F(BeyondTheDoubles, ValuesWithinTheRangeAreAnalysedExactly) {
   }
 }
 
+// Written with whole-number coefficients, the square-free factors of these terms leave the Double
+// range, as a number of more than 308 digits almost always does; their zeros and gaps are shown
+// all the same, and the factor forms' linear factors are the listed zeros.
+TEST_F(BeyondTheDoubles, FactorsWhoseWholeNumberCoefficientsLeaveTheRangeKeepTheirZeros) {
+  const Kurvendiskussion cases[] = {
+      {.name = "309 threes over 309 ones",
+       .zaehler = "x-0." + std::string(309, '3'),
+       .nenner = "x+0." + std::string(309, '1'),
+       .nullstellen = {1.0 / 3},
+       .luecken = {-1.0 / 9},
+       .kritisch = {1.0 / 3},
+       .zaehlerFaktoren = {{1.0 / 3, 1}},
+       .nennerFaktoren = {{-1.0 / 9, 1}},
+       .fWerte = {0},
+       .f1Werte = {2.25},
+       .f2Werte = {-10.125}},
+      {.name = "400 threes beside 2",
+       .zaehler = "(x-2)(x-0." + std::string(400, '3') + ")",
+       .nenner = "1",
+       .nullstellen = {1.0 / 3, 2},
+       .kritisch = {1.0 / 3, 7.0 / 6, 2},
+       .zaehlerFaktoren = {{1.0 / 3, 1}, {2, 1}},
+       .fWerte = {0, -25.0 / 36, 0},
+       .f1Werte = {-5.0 / 3, 0, 5.0 / 3},
+       .f2Werte = {2, 2, 2}},
+  };
+  for (const Kurvendiskussion& c : cases) {
+    services.msgBoxTexts.clear();
+    EXPECT_EQ(Abweichungen(c), std::vector<std::string>{}) << c.name;
+    EXPECT_TRUE(services.msgBoxTexts.empty()) << c.name;
+  }
+}
+
 TEST_F(BeyondTheDoubles, AShiftOrRegisterResultBeyondTheRangeIsRefused) {
   const auto nichts = [] {};
   struct Case {
