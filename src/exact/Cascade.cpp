@@ -15,24 +15,15 @@ int SignOf(double v) {
   return (v > 0) - (v < 0);
 }
 
-// p times a power of two that brings its largest coefficient to about 1 where it lies far from
-// it: the zeros stay where they are, and a factor whose whole-number coefficients leave the Double
-// range, as those of x-0.333...3 with 309 threes do, comes back into it.
-Polynomial WithinDoubleRange(const Polynomial& p) {
-  if (p.IsZero()) return p;
+// The power of two by which p's coefficients come to about 1 where they lie far from it: the
+// zeros stay where they are, and a factor whose whole-number coefficients leave the Double range,
+// as those of x-0.333...3 with 309 threes do, has its Doubles within it. The exact terms keep
+// their whole numbers, whose coefficients are read without seeking a common divisor.
+long DoubleScale(const Polynomial& p) {
+  if (p.IsZero()) return 0;
   const long top = _fmpz_vec_max_bits(p.get()->coeffs, p.get()->length);
   const long exponent = std::labs(top) - static_cast<long>(fmpz_bits(p.get()->den));
-  if (std::labs(exponent) <= 500) return p;
-  Rational scale;
-  if (exponent > 0) {
-    fmpz_one(fmpq_numref(scale.get()));
-    fmpz_one_2exp(fmpq_denref(scale.get()), static_cast<ulong>(exponent));
-  } else {
-    fmpz_one_2exp(fmpq_numref(scale.get()), static_cast<ulong>(-exponent));
-  }
-  Polynomial scaled;
-  fmpq_poly_scalar_mul_fmpq(scaled.get(), p.get(), scale.get());
-  return scaled;
+  return std::labs(exponent) <= 500 ? 0 : exponent;
 }
 
 }  // namespace
@@ -40,10 +31,11 @@ Polynomial WithinDoubleRange(const Polynomial& p) {
 Cascade::Cascade(const Polynomial& p) {
   const int n = p.Degree();
   if (n > PolynomT::kMaxGrad) return;
-  Polynomial d = WithinDoubleRange(p);
+  const long scale = DoubleScale(p);
+  Polynomial d = p;
   for (int k = 0; k <= n; ++k) {
     Polynomial next = d.Derivative();
-    levels_.emplace_back(std::move(d));
+    levels_.emplace_back(std::move(d), scale);
     d = std::move(next);
   }
 }

@@ -21,7 +21,8 @@ class Cascade {
   explicit Cascade(const Polynomial& p);
 
   int Degree() const { return static_cast<int>(levels_.size()) - 1; }
-  // D(k), every coefficient the nearest Double of the exact one.
+  // D(k), every coefficient the nearest Double of the exact one times a power of two, the same at
+  // every level, that keeps p's coefficients within the Double range.
   const Coefficients& Rounded(int k) const {
     return levels_[static_cast<std::size_t>(k)].Rounded();
   }
