@@ -1,5 +1,6 @@
 #include "algebra/TextSemantics.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -50,6 +51,19 @@ std::size_t Decimals(const std::string& s) {
 
 char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The next place of c in s at or after i: a look at the next few characters first, since a
+// sought character often stands close by, as x does in x^2+x^2+..., where a call of the
+// library's search for every few characters would cost more than it saves.
+std::size_t Find(std::string_view s, char c, std::size_t i) {
+  for (const std::size_t near = std::min(s.size(), i + 32); i < near; ++i)
+    if (s[i] == c) return i;
+  return s.find(c, i);
 }
 
 }  // namespace
@@ -168,21 +182,39 @@ std::size_t InStr(std::size_t start, std::string_view s, std::string_view what) 
   if (start < 1) start = 1;
   if (start > s.size() + 1) return 0;
   if (what.empty()) return start;
-  // The parser asks for one character of a set at every position of a term.
-  if (what.size() == 1 && Lower(what[0]) == what[0] && (what[0] < 'a' || what[0] > 'z')) {
-    const std::size_t k = s.find(what[0], start - 1);
-    return k == std::string_view::npos ? 0 : k + 1;
+  // The parser searches a term of up to hundreds of kilobytes for dozens of patterns, such as
+  // x^2 to x^42: the library's search finds the next place of the first character in each case,
+  // and only there is the rest compared.
+  constexpr std::size_t kNone = std::string_view::npos;
+  const char lower = Lower(what[0]);
+  const char upper = Upper(lower);
+  std::size_t nextLower = Find(s, lower, start - 1);
+  std::size_t nextUpper = upper == lower ? kNone : Find(s, upper, start - 1);
+  for (;;) {
+    const std::size_t k = std::min(nextLower, nextUpper);
+    if (k == kNone || k + what.size() > s.size()) return 0;
+    std::size_t j = 1;
+    while (j < what.size() && Lower(s[k + j]) == Lower(what[j])) ++j;
+    if (j == what.size()) return k + 1;
+    if (k == nextLower) {
+      nextLower = Find(s, lower, k + 1);
+    } else {
+      nextUpper = Find(s, upper, k + 1);
+    }
   }
-  for (std::size_t i = start - 1; i + what.size() <= s.size(); ++i) {
-    std::size_t j = 0;
-    while (j < what.size() && Lower(s[i + j]) == Lower(what[j])) ++j;
-    if (j == what.size()) return i + 1;
-  }
-  return 0;
 }
 
 std::size_t InStr(std::string_view s, std::string_view what) {
   return InStr(1, s, what);
+}
+
+bool EndsWith(std::string_view s, std::string_view what) {
+  if (what.size() > s.size()) return false;
+  // From the back: the parser asks after every character it writes, and the last one mostly
+  // differs.
+  for (std::size_t j = what.size(), k = s.size(); j > 0; --j, --k)
+    if (Lower(s[k - 1]) != Lower(what[j - 1])) return false;
+  return true;
 }
 
 std::string Left(std::string_view s, std::size_t n) {

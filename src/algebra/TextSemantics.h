@@ -39,6 +39,8 @@ std::int64_t ToInt64(double v);
 // ASCII letter case is ignored. An empty what is found at start.
 std::size_t InStr(std::string_view s, std::string_view what);
 std::size_t InStr(std::size_t start, std::string_view s, std::string_view what);
+// Whether s ends with what, compared as InStr compares.
+bool EndsWith(std::string_view s, std::string_view what);
 
 std::string Left(std::string_view s, std::size_t n);
 std::string Right(std::string_view s, std::size_t n);

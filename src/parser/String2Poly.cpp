@@ -61,9 +61,7 @@ std::string ZeichenReduzieren(std::string s, const std::string& sought,
   std::string pending;
   auto write = [&](char c) {
     written += c;
-    if (written.size() >= sought.size() &&
-        text::InStr(std::string_view(written).substr(written.size() - sought.size()), sought) ==
-            1) {
+    if (text::EndsWith(written, sought)) {
       written.resize(written.size() - sought.size());
       pending.insert(pending.end(), replacement.rbegin(), replacement.rend());
     }

@@ -148,6 +148,19 @@ TEST(TextSemantics, StringFunctionsAreOneBased) {
   EXPECT_EQ(text::InStr("abc", "d"), 0u);
   EXPECT_EQ(text::InStr(3, "x+x+x", "x"), 3u);
   EXPECT_EQ(text::InStr(7, "x+x", "x"), 0u);
+  // Longer patterns, whose first character may stand in either case and begin false starts.
+  EXPECT_EQ(text::InStr("x^4x^42", "x^42"), 4u);
+  EXPECT_EQ(text::InStr("X^4x^42", "x^42"), 4u);
+  EXPECT_EQ(text::InStr("x^4X^42", "x^42"), 4u);
+  EXPECT_EQ(text::InStr(2, "x^42X^42", "x^42"), 5u);
+  EXPECT_EQ(text::InStr("7777x", "7x"), 4u);
+  EXPECT_EQ(text::InStr("1+x^4", "x^42"), 0u);
+  EXPECT_EQ(text::InStr("x^", "x^42"), 0u);
+  EXPECT_EQ(text::InStr("abcXYZ", "xyz"), 4u);
+  EXPECT_TRUE(text::EndsWith("2+X^2", "x^2"));
+  EXPECT_TRUE(text::EndsWith("x", ""));
+  EXPECT_FALSE(text::EndsWith("x^2+", "x^2"));
+  EXPECT_FALSE(text::EndsWith("^2", "x^2"));
   EXPECT_EQ(text::Left("hello", 0), "");
   EXPECT_EQ(text::Left("hello", 9), "hello");
   EXPECT_EQ(text::Right("hello", 2), "lo");
