@@ -1,10 +1,9 @@
 #include "exact/Cascade.h"
 
-#include <flint/fmpz_vec.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -15,15 +14,26 @@ int SignOf(double v) {
   return (v > 0) - (v < 0);
 }
 
-// The power of two by which p's coefficients come to about 1 where they lie far from it: the
-// zeros stay where they are, and a factor whose whole-number coefficients leave the Double range,
-// as those of x-0.333...3 with 309 threes do, has its Doubles within it. The exact terms keep
-// their whole numbers, whose coefficients are read without seeking a common divisor.
+// The power of two that brings p's coefficients, from the largest to the smallest other than 0,
+// to either side of 1 where they lie far from it: the zeros stay where they are, and a factor
+// whose whole-number coefficients leave the Double range, as those of x-0.333...3 with 309 threes
+// do, has its Doubles within it, with none so small that its signs are all left to exact
+// evaluation. The exact terms keep their whole numbers, whose coefficients are read without
+// seeking a common divisor.
 long DoubleScale(const Polynomial& p) {
   if (p.IsZero()) return 0;
-  const long top = _fmpz_vec_max_bits(p.get()->coeffs, p.get()->length);
-  const long exponent = std::labs(top) - static_cast<long>(fmpz_bits(p.get()->den));
-  return std::labs(exponent) <= 500 ? 0 : exponent;
+  long largest = 0;
+  long smallest = std::numeric_limits<long>::max();
+  for (slong i = 0; i < p.get()->length; ++i) {
+    const fmpz* c = p.get()->coeffs + i;
+    if (fmpz_is_zero(c)) continue;
+    const auto bits = static_cast<long>(fmpz_bits(c));
+    largest = std::max(largest, bits);
+    smallest = std::min(smallest, bits);
+  }
+  const auto denominator = static_cast<long>(fmpz_bits(p.get()->den));
+  if (largest - denominator <= 500 && smallest - denominator >= -500) return 0;
+  return (largest + smallest) / 2 - denominator;
 }
 
 }  // namespace

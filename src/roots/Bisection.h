@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numeric>
 
 #include "algebra/TextSemantics.h"
 
@@ -21,15 +22,16 @@ struct Bisection {
   double a = 0;
   double b = 0;
   double fa = 0;
-  // A bracket no wider than 1e-13 from the start ends at its midpoint, never outside it.
-  double m = (a + b) / 2;
+  // A bracket no wider than 1e-13 from the start ends at its midpoint, never outside it. The
+  // midpoint of ends near the largest Double would overflow as (a + b) / 2.
+  double m = std::midpoint(a, b);
 
   // Sets the next midpoint and tells whether f is wanted there. From magnitude 512 on
   // neighbouring Doubles lie more than 1e-13 apart, so the midpoint can round onto an end; the
   // bracket cannot shrink any more and the halving ends on that point (also for an infinite end).
   bool NextMidpoint() {
     if (!(b - a > 1e-13)) return false;
-    m = (a + b) / 2;
+    m = std::midpoint(a, b);
     return a < m && m < b;
   }
 

@@ -188,6 +188,9 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
       {Exakt("x-123456789012345678.5"), 1},
       // The zero -1e-13 is not snapped onto the zero 0.
       {Exakt("x^2+0.0000000000001x"), 2},
+      // Brackets that reach the largest Double, whose midpoints overflowed to infinity.
+      {Exakt("(x-1)(x-15" + std::string(307, '0') + ")"), 2},
+      {Exakt("(x+1)(x+15" + std::string(307, '0') + ")"), 2},
   };
   for (const auto& [p, count] : cases) {
     std::int64_t evaluations = 0;
@@ -195,6 +198,7 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
     EXPECT_EQ(zeros.size(), count);
     for (std::size_t i = 0; i < zeros.size(); ++i) {
       const exact::RealZero& z = zeros[i];
+      EXPECT_TRUE(std::isfinite(z.x)) << z.x;
       EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;
       if (z.lo == z.hi) {
         EXPECT_EQ(p.SignAt(z.x), 0) << z.x;
@@ -206,6 +210,17 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
         EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
       }
     }
+  }
+}
+
+// Coefficients from 1 to 1.7e308 are scaled to either side of 1, so that none lies beyond the
+// Doubles or so far below them that every sign would be left to exact evaluation.
+TEST_F(ExakteNullstellenTest, ACascadeKeepsEveryCoefficientWithinTheDoubles) {
+  for (const std::string& p : {"x^2-17" + std::string(307, '0'), "x-0." + std::string(309, '3')}) {
+    const exact::Cascade cascade(Exakt(p));
+    for (int k = 0; k < cascade.Degree(); ++k)
+      for (int i = 0; i <= cascade.Degree() - k; ++i)
+        EXPECT_TRUE(std::isfinite(cascade.Magnitudes(k)[static_cast<std::size_t>(i)])) << p;
   }
 }
 
