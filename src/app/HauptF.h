@@ -20,12 +20,13 @@
 #include "app/ToolkitServices.h"
 #include "app/UpDownArrows.h"
 #include "evaluation/Integration.h"
+#include "evaluation/Wertetabelle.h"
 #include "graph/DisplayList.h"
 #include "graph/GapCache.h"
 
 // Value table data: row 0 the x of each critical point, rows 1 to 3 f, f', f'' there; columns 1
 // to 50 give room for 50 points.
-using WertTabelle = std::array<std::array<double, 51>, 4>;
+using WertTabelle = Auswertung::Werte;
 // Texts of the shown table: rows 1 to 4, columns 1 to 9 (and the extra column 10).
 using StringTabelle = std::array<std::array<std::string, 11>, 5>;
 
@@ -151,8 +152,8 @@ class HauptF : public QMainWindow, public CoreContext {
   // once Init has run; PPP set means Init has run.
   std::unique_ptr<PolynomT> PPP;
   WertTabelle WertTab{};
-  // The x row as the table shows it, by column of WertTab.
-  std::array<std::string, 51> xTexte{};
+  // WertTab as the table shows it at the result rounding.
+  Auswertung::Tabellentexte WertTexte{};
   StringTabelle StringTab{};
   std::int32_t links = 0;
   std::int32_t rechts = 0;

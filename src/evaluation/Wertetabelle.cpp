@@ -18,23 +18,31 @@ namespace Auswertung {
 
 namespace {
 
-// f, f' and f'' at x, exactly and rounded once; 0 where the decomposition says x is a zero, since
-// the Double x only lies next to an irrational one.
-void ExakteWerte(const exact::Function& f, const std::vector<Analyse::KritischeStelle>& stellen,
-                 double x, Werte& WertTab, int s) {
-  unsigned nullstelleVon = 0;
-  for (const Analyse::KritischeStelle& k : stellen)
-    if (k.x == x) nullstelleVon = k.nullstelleVon;
+// Column s at the critical point k of f: its x, and f, f' and f'' there, exactly and rounded once
+// where k is the Double x itself; beside an irrational point the values at x carry the precision
+// of x, and their Doubles are shown. 0 where the decomposition says x is a zero, since the Double
+// x only lies next to an irrational one.
+void ExakteSpalte(const exact::Function& f, const Analyse::KritischeStelle& k,
+                  std::int32_t stellenzahl, Werte& WertTab, Tabellentexte& texte, int s) {
+  texte[0][s] = exact::Rounded(*k.faktor, k.stelle, stellenzahl).Text();
+  const bool genau = k.stelle.lo == k.stelle.hi;
   for (int i = 0; i <= 2; ++i) {
-    const std::optional<double> v = f.Value(i, x);
-    WertTab[i + 1][s] = (nullstelleVon >> i) & 1 ? 0 : v.value_or(std::numeric_limits<double>::quiet_NaN());
+    if ((k.nullstelleVon >> i) & 1) {
+      WertTab[i + 1][s] = 0;
+      texte[i + 1][s] = "0";
+      continue;
+    }
+    WertTab[i + 1][s] = f.Value(i, k.x).value_or(std::numeric_limits<double>::quiet_NaN());
+    const std::optional<exact::Decimal> gezeigt =
+        genau ? f.Value(i, k.x, stellenzahl) : std::nullopt;
+    texte[i + 1][s] = gezeigt ? gezeigt->Text() : Ergebnistext(stellenzahl, WertTab[i + 1][s]);
   }
 }
 
 }  // namespace
 
 int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, Werte& WertTab,
-                  Stellentexte& xTexte) {
+                  Tabellentexte& texte) {
   const int n = std::min(KPMenge.count(), kTabellenSpalten);
   const RationalT& f = RR[0];
   const std::int32_t stellenzahl = CoreContext::Instanz().Stellenzahl;
@@ -44,13 +52,18 @@ int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, We
   for (int s = 1; s <= n; ++s) {
     const double x = KPMenge[s];
     WertTab[0][s] = x;
-    xTexte[s] = Ergebnistext(stellenzahl, x);
-    if (exakt) {
-      ExakteWerte(*f.exakt, stellen, x, WertTab, s);
-      for (const Analyse::KritischeStelle& k : stellen)
-        if (k.x == x) xTexte[s] = exact::Rounded(*k.faktor, k.stelle, stellenzahl).Text();
-    } else {
-      for (int r = 1; r <= 3; ++r) WertTab[r][s] = RR[r - 1].FWert(x);
+    const auto k = std::find_if(stellen.begin(), stellen.end(),
+                                [x](const Analyse::KritischeStelle& k) { return k.x == x; });
+    if (k != stellen.end()) {
+      ExakteSpalte(*f.exakt, *k, stellenzahl, WertTab, texte, s);
+      continue;
+    }
+    texte[0][s] = Ergebnistext(stellenzahl, x);
+    for (int r = 1; r <= 3; ++r) {
+      WertTab[r][s] =
+          exakt ? f.exakt->Value(r - 1, x).value_or(std::numeric_limits<double>::quiet_NaN())
+                : RR[r - 1].FWert(x);
+      texte[r][s] = Ergebnistext(stellenzahl, WertTab[r][s]);
     }
   }
   return n;
@@ -62,10 +75,12 @@ std::string Ergebnistext(std::int32_t Stellenzahl, double wert) {
 
 std::string Zusatzwert(const std::array<RationalT, 3>& RR, int i, double x,
                        std::int32_t Stellenzahl) {
-  // An infinite x writes no decimal.
-  if (const exact::Function* f = exact::ExactOf(RR[0]); f && std::isfinite(x))
-    if (const std::optional<exact::Rational> v = f->Value(i, exact::ValueOf(text::Str(x))))
-      return exact::Rounded(*v, Stellenzahl).Text();
+  // An infinite x writes no decimal. At a pole the field stays empty, as a cell of the table does:
+  // the Doubles' value beside it would be a huge number.
+  if (const exact::Function* f = exact::ExactOf(RR[0]); f && std::isfinite(x)) {
+    const std::optional<exact::Rational> v = f->Value(i, exact::ValueOf(text::Str(x)));
+    return v ? exact::Rounded(*v, Stellenzahl).Text() : "";
+  }
   return Ergebnistext(Stellenzahl, RR[static_cast<std::size_t>(i)].FWert(x));
 }
 

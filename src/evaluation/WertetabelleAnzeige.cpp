@@ -26,7 +26,7 @@ void HauptF::TabLeer() {
 }
 
 void HauptF::AlleWerteBerechnen() {
-  const int n = Auswertung::FuelleWertTab(KPMenge, RR, WertTab, xTexte);
+  const int n = Auswertung::FuelleWertTab(KPMenge, RR, WertTab, WertTexte);
   links = 1;
   rechts = std::min(Auswertung::kSichtbareSpalten, n);
   KPAnzahl = n;
@@ -34,10 +34,8 @@ void HauptF::AlleWerteBerechnen() {
 }
 
 void HauptF::WerteEintragen() {
-  for (int s = links; s <= rechts; ++s) StringTab[1][s - links + 1] = xTexte[s];
-  for (int r = 2; r <= 4; ++r)
-    for (int s = links; s <= rechts; ++s)
-      StringTab[r][s - links + 1] = Auswertung::Ergebnistext(Stellenzahl, WertTab[r - 1][s]);
+  for (int r = 1; r <= 4; ++r)
+    for (int s = links; s <= rechts; ++s) StringTab[r][s - links + 1] = WertTexte[r - 1][s];
   TabFill();
   LPfeilB().setEnabled(links > 1);
   RPfeilB().setEnabled(rechts < KPAnzahl);

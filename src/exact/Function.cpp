@@ -100,6 +100,17 @@ std::optional<double> Function::Value(int i, double x) const {
   return v;
 }
 
+std::optional<Decimal> Function::Value(int i, double x, int decimals) const {
+  const Quotient& q = Derivative(i);
+  // Not in lowest terms: seeking the common divisor of long numbers would cost more than the
+  // rounding.
+  Rational v;
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get()) ||
+      !std::isfinite(v.ToDouble()))
+    return std::nullopt;
+  return Rounded(v, decimals);
+}
+
 std::optional<Rational> Function::Value(int i, const Rational& x) const {
   const Quotient& q = Derivative(i);
   const Rational d = q.denominator.ValueAt(x);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "algebra/PolynomT.h"
+#include "exact/Decimal.h"
 #include "exact/Polynomial.h"
 #include "exact/SquareFree.h"
 
@@ -47,6 +48,9 @@ class Function {
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;
+  // The value at x rounded once to decimals, also where its nearest Double lies on the other side
+  // of a rounding boundary; nothing where Value(i, x) gives nothing.
+  std::optional<Decimal> Value(int i, double x, int decimals) const;
 
  private:
   struct Quotient {

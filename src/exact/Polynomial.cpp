@@ -275,46 +275,52 @@ namespace {
 
 // p(a / b) times b^(length - 1) and p's common denominator: Horner on the whole coefficients, the
 // powers of b = 2^shift carried along.
-void ScaledValue(Integer& r, const fmpq_poly_struct* p, const fmpz* a, ulong shift) {
+void ScaledValue(fmpz* r, const fmpq_poly_struct* p, const fmpz* a, ulong shift) {
   const slong n = p->length;
-  fmpz_zero(r.get());
+  fmpz_zero(r);
   if (n == 0) return;
-  fmpz_set(r.get(), p->coeffs + n - 1);
+  fmpz_set(r, p->coeffs + n - 1);
   Integer term;
   for (slong i = n - 2; i >= 0; --i) {
-    fmpz_mul(r.get(), r.get(), a);
+    fmpz_mul(r, r, a);
     fmpz_mul_2exp(term.get(), p->coeffs + i, shift * static_cast<ulong>(n - 1 - i));
-    fmpz_add(r.get(), r.get(), term.get());
+    fmpz_add(r, r, term.get());
   }
 }
 
 }  // namespace
 
-std::optional<double> Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x) {
+bool Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x, fmpq* q) {
   const Rational at(x);
   const ulong shift = fmpz_val2(fmpq_denref(at.get()));
-  Integer top;
-  Integer bottom;
+  fmpz* top = fmpq_numref(q);
+  fmpz* bottom = fmpq_denref(q);
   ScaledValue(top, n.p_, fmpq_numref(at.get()), shift);
   ScaledValue(bottom, d.p_, fmpq_numref(at.get()), shift);
-  if (fmpz_is_zero(bottom.get())) return std::nullopt;
-  if (fmpz_is_zero(top.get())) return 0.0;
+  if (fmpz_is_zero(bottom)) return false;
   // n(x) / d(x) = top d.den b^(len d - 1) / (bottom n.den b^(len n - 1)).
-  fmpz_mul(top.get(), top.get(), d.p_->den);
-  fmpz_mul(bottom.get(), bottom.get(), n.p_->den);
+  fmpz_mul(top, top, d.p_->den);
+  fmpz_mul(bottom, bottom, n.p_->den);
   const slong lengths = d.p_->length - n.p_->length;
-  if (lengths > 0) fmpz_mul_2exp(top.get(), top.get(), shift * static_cast<ulong>(lengths));
-  if (lengths < 0) fmpz_mul_2exp(bottom.get(), bottom.get(), shift * static_cast<ulong>(-lengths));
-  const bool negative = fmpz_sgn(top.get()) * fmpz_sgn(bottom.get()) < 0;
-  fmpz_abs(bottom.get(), bottom.get());
-  const double magnitude = RoundedQuotient(top.get(), bottom.get());
-  return negative ? -magnitude : magnitude;
+  if (lengths > 0) fmpz_mul_2exp(top, top, shift * static_cast<ulong>(lengths));
+  if (lengths < 0) fmpz_mul_2exp(bottom, bottom, shift * static_cast<ulong>(-lengths));
+  if (fmpz_sgn(bottom) < 0) {
+    fmpz_neg(top, top);
+    fmpz_neg(bottom, bottom);
+  }
+  return true;
+}
+
+std::optional<double> Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x) {
+  Rational q;
+  if (!QuotientAt(n, d, x, q.get())) return std::nullopt;
+  return q.ToDouble();
 }
 
 int Polynomial::SignAt(double x) const {
   const Rational at(x);
   Integer v;
-  ScaledValue(v, p_, fmpq_numref(at.get()), fmpz_val2(fmpq_denref(at.get())));
+  ScaledValue(v.get(), p_, fmpq_numref(at.get()), fmpz_val2(fmpq_denref(at.get())));
   return fmpz_sgn(v.get());
 }
 

@@ -157,7 +157,7 @@ class CurveDiscussionWindow : public EvaluationWindow {
   // value; a blank or a text that is no number is never right.
   static bool WertStimmt(const std::string& gezeigt, double exakt) {
     if (gezeigt == Auswertung::Ergebnistext(kStellen, exakt)) return true;
-    if (gezeigt.empty() || text::Str(text::Val(gezeigt)) != gezeigt) return false;
+    if (gezeigt.empty() || text::ValText(gezeigt) != gezeigt) return false;
     return std::abs(text::Val(gezeigt) - exakt) <= 1e-6 + 1e-9 * std::abs(exakt);
   }
 

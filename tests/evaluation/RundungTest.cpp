@@ -1,5 +1,7 @@
+#include <array>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreTest.h"
@@ -42,9 +44,9 @@ class RundungTest : public CoreTest {
     PolynomT rest;
     g.texte = Auswertung::Analysiere(kontext.RRR, kontext.KPMenge, asymptote, rest);
     Auswertung::Werte w{};
-    Auswertung::Stellentexte x{};
+    Auswertung::Tabellentexte x{};
     const int n = Auswertung::FuelleWertTab(kontext.KPMenge, kontext.RR, w, x);
-    for (int s = 1; s <= n; ++s) g.xZeile += (s > 1 ? " " : "") + x[s];
+    for (int s = 1; s <= n; ++s) g.xZeile += (s > 1 ? " " : "") + x[0][s];
     return g;
   }
 };
@@ -75,8 +77,8 @@ TEST_F(RundungTest, NumbersOnARoundingBoundaryAreRoundedHalvesAwayFromZero) {
        "(2  + x^2  )", " ( x-2.9) * ( x-5.49)", "1  ", "-2.78 -0.52 3.83"},
       {"a double zero and a triple pole on boundaries", "(x-0.125)^2", "(x+0.375)^3", 2, "0.13",
        "-0.38", " ( x-0.13)^2", " ( x + 0.38)^3", "0", "0.13 0.26 1.13 1.99"},
-      {"an inflection point on a boundary", "x^3-4.5x^2", "1", 0, "0  ,  5", "",
-       " x^2 * ( x-5)", "1  ", "", "0 2 3 5"},
+      {"an inflection point on a boundary", "x^3-4.5x^2", "1", 0, "0  ,  5", "", " x^2 * ( x-5)",
+       "1  ", "", "0 2 3 5"},
       {"a negative inflection point on a boundary", "x^3+0.45x^2", "1", 1, "-0.5  ,  0", "",
        " ( x + 0.5) * x^2", "1  ", "", "-0.5 -0.3 -0.2 0"},
       {"asymptote coefficients on boundaries", "x^3-10.9665x^2+23.629x+2.8115", "x-3", 3,
@@ -115,8 +117,9 @@ TEST_F(RundungTest, GeneratedSchoolFunctionsShowTheirNumbersRoundedOnce) {
   int falsch = 0;
   for (const Rundungsfall& r : rows) {
     const Gezeigt g = Analysiere(r.zaehler, r.nenner, r.stellen);
-    Rundungsanzeige a{g.texte.nullstellen, g.texte.luecken, g.texte.zaehlerForm,
-                      g.texte.nennerForm, std::nullopt, {}, kontext.RRR.Zl.grad() == 0};
+    Rundungsanzeige a{g.texte.nullstellen,       g.texte.luecken, g.texte.zaehlerForm,
+                      g.texte.nennerForm,        std::nullopt,    {},
+                      kontext.RRR.Zl.grad() == 0};
     if (g.texte.asymptoteZeigen) a.asymptote = g.texte.asymptote;
     for (std::size_t p = 0; p < g.xZeile.size();) {
       const std::size_t e = std::min(g.xZeile.find(' ', p), g.xZeile.size());
@@ -130,6 +133,34 @@ TEST_F(RundungTest, GeneratedSchoolFunctionsShowTheirNumbersRoundedOnce) {
     EXPECT_TRUE(d.empty()) << r.name << ": " << r.zaehler << " / " << r.nenner << alle;
   }
   EXPECT_EQ(falsch, 0) << "of " << rows.size();
+}
+
+// At a critical point that is its Double exactly, the table shows f, f' and f'' rounded once from
+// their exact values, where the Doubles of 0.285 and 1.005 lie below the half.
+TEST_F(RundungTest, TableValuesAtAnExactPointAreRoundedOnce) {
+  struct Case {
+    const char* zaehler;
+    int stellen;
+    std::array<const char*, 4> spalte;
+  };
+  const Case cases[] = {
+      {"x^2+0.285", 2, {"0", "0.29", "0", "2"}},
+      {"-x^2-0.285", 2, {"0", "-0.29", "0", "-2"}},
+      {"0.5025x^2", 2, {"0", "0", "0", "1.01"}},
+      {"x^2+0.0000005", 6, {"0", "0.000001", "0", "2"}},
+  };
+  for (const Case& c : cases) {
+    kontext.Stellenzahl = c.stellen;
+    Lies(c.zaehler, "1");
+    PolynomT asymptote;
+    PolynomT rest;
+    Auswertung::Analysiere(kontext.RRR, kontext.KPMenge, asymptote, rest);
+    Auswertung::Werte w{};
+    Auswertung::Tabellentexte texte{};
+    ASSERT_EQ(Auswertung::FuelleWertTab(kontext.KPMenge, kontext.RR, w, texte), 1) << c.zaehler;
+    for (std::size_t r = 0; r < 4; ++r)
+      EXPECT_EQ(texte[r][1], c.spalte[r]) << c.zaehler << ", row " << r;
+  }
 }
 
 // The extra x column belongs to the decimal its field shows, not to the Double beside it.
@@ -157,11 +188,15 @@ TEST_F(RundungTest, TheExtraColumnIsTheValueAtTheShownDecimal) {
     EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 1, c.x, c.stellen), c.f1) << c.why;
     EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 2, c.x, c.stellen), c.f2) << c.why;
   }
-  // On the pole itself, and at an x beyond the Doubles, which writes no decimal, the Doubles'
-  // value is shown, as without exact terms.
+  // On a pole the column stays empty, also where the Doubles lie beside it: those of x^2-0.01 at
+  // 0.1 give 1.7e-18. At an x beyond the Doubles, which writes no decimal, the Doubles' value is
+  // shown, as without exact terms.
+  for (const auto& [nenner, x] : {std::pair{"x-0.5", 0.5}, std::pair{"x^2-0.01", 0.1}}) {
+    Lies("1", nenner);
+    for (int i = 0; i <= 2; ++i)
+      EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, i, x, 3), "") << nenner;
+  }
   Lies("1", "x-0.5");
-  EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 0, 0.5, 1),
-            Auswertung::Ergebnistext(1, kontext.RR[0].FWert(0.5)));
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(Auswertung::Zusatzwert(kontext.RR, 0, inf, 1),
             Auswertung::Ergebnistext(1, kontext.RR[0].FWert(inf)));

@@ -25,7 +25,7 @@ TEST_F(WertetabelleTest, ColumnsHoldTheCriticalPointsAndTheValues) {
   ZeroSet kp;
   kp.assign({-1, 2});
   Auswertung::Werte w{};
-  Auswertung::Stellentexte x{};
+  Auswertung::Tabellentexte x{};
   EXPECT_EQ(Auswertung::FuelleWertTab(kp, kontext.RR, w, x), 2);
   EXPECT_EQ(w[0][1], -1);
   EXPECT_EQ(w[1][1], -1);
@@ -43,7 +43,7 @@ TEST_F(WertetabelleTest, NeverMoreThanFiftyColumns) {
   ZeroSet kp;
   for (int i = 1; i <= 60; ++i) kp.append(i);
   Auswertung::Werte w{};
-  Auswertung::Stellentexte x{};
+  Auswertung::Tabellentexte x{};
   EXPECT_EQ(Auswertung::FuelleWertTab(kp, kontext.RR, w, x), 50);
   EXPECT_EQ(w[0][50], 50);
   EXPECT_EQ(w[1][50], 50);
@@ -81,7 +81,7 @@ TEST_F(WertetabelleTest, ExactValuesAreZeroOnlyAtExactZeros) {
     ZeroSet kp;
     Analyse::FindeKP(f, kp);
     Auswertung::Werte w{};
-    Auswertung::Stellentexte x{};
+    Auswertung::Tabellentexte x{};
     const int n = Auswertung::FuelleWertTab(kp, kontext.RR, w, x);
     for (int s = 1; s <= n; ++s)
       for (int i = 0; i <= 2; ++i) {
