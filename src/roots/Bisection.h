@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <numeric>
 
 #include "algebra/TextSemantics.h"
 
@@ -15,6 +14,13 @@ double Snapped(double x, const IsZero& isZero) {
   return (std::abs(x - r) < 1e-10 && isZero(r) ? r : x) + 0.0;
 }
 
+// (a + b) / 2, also where a + b overflows, as it does for ends near the largest Double; the
+// bisection asks for it at every step, where std::midpoint's tests of both magnitudes cost more.
+inline double Midpoint(double a, double b) {
+  const double m = (a + b) / 2;
+  return std::isinf(m) ? a / 2 + b / 2 : m;
+}
+
 // One bisection of [a, b] down to a width of 1e-13, split into its steps so that several
 // brackets can be halved side by side. It keeps f(a) instead of evaluating it again: the value at
 // the new left end is the value at the midpoint just taken.
@@ -22,16 +28,15 @@ struct Bisection {
   double a = 0;
   double b = 0;
   double fa = 0;
-  // A bracket no wider than 1e-13 from the start ends at its midpoint, never outside it. The
-  // midpoint of ends near the largest Double would overflow as (a + b) / 2.
-  double m = std::midpoint(a, b);
+  // A bracket no wider than 1e-13 from the start ends at its midpoint, never outside it.
+  double m = Midpoint(a, b);
 
   // Sets the next midpoint and tells whether f is wanted there. From magnitude 512 on
   // neighbouring Doubles lie more than 1e-13 apart, so the midpoint can round onto an end; the
   // bracket cannot shrink any more and the halving ends on that point (also for an infinite end).
   bool NextMidpoint() {
     if (!(b - a > 1e-13)) return false;
-    m = std::midpoint(a, b);
+    m = Midpoint(a, b);
     return a < m && m < b;
   }
 
