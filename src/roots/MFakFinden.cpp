@@ -117,6 +117,20 @@ struct Exakt {
   }
 };
 
+// Moves the content of P onto G, the factor of the next level, and where P is then not integral
+// its whole-numbered leading coefficient too.
+template <typename A>
+void KonstanteWeitergeben(typename A::Poly& P, typename A::Poly& G) {
+  std::int32_t m = A::Inhalt(P);
+  A::Mal(G, m);
+  A::Teilen(P, m);
+  if (!A::Ganzzahlig(P)) {
+    m = A::Leitteiler(P);
+    A::Teilen(P, m);
+    A::Mal(G, m);
+  }
+}
+
 // P is its leading coefficient times the powers of the factors. Level by level, the product of
 // the factors whose multiplicity exceeds the level is one factor text, carrying the constant that
 // its content and a whole-numbered leading coefficient leave over to the next level; since the
@@ -131,14 +145,7 @@ std::string Stufentext(typename A::Poly& P, const std::vector<typename A::Faktor
     const auto lead = A::Leitkoeffizient(P);
     A::Stufe(faktoren, level, false, P);
     A::Mal(P, lead);
-    std::int32_t m = A::Inhalt(P);
-    A::Mal(G, m);
-    A::Teilen(P, m);
-    if (!A::Ganzzahlig(P)) {
-      m = A::Leitteiler(P);
-      A::Teilen(P, m);
-      A::Mal(G, m);
-    }
+    KonstanteWeitergeben<A>(P, G);
     factors.push_back(A::Text(P));
     A::Kopie(P, G);
     ++level;
@@ -168,18 +175,7 @@ void MFakFinden(std::string& s) {
   while (G.grad() >= 1 && G.grad() < P.grad()) {
     P.PDurch(G, P, D);
     P.Runden(10);
-    std::int32_t m = P.ggF();
-    for (int i = 0; i <= PolynomT::kMaxGrad; ++i) {
-      G.Koeff[i] = G.Koeff[i] * m;
-      P.Koeff[i] = P.Koeff[i] / m;
-    }
-    if (!P.IstGanzzahlig()) {
-      m = LeadingDivisor(P);
-      for (int i = 0; i <= PolynomT::kMaxGrad; ++i) {
-        P.Koeff[i] = P.Koeff[i] / m;
-        G.Koeff[i] = G.Koeff[i] * m;
-      }
-    }
+    KonstanteWeitergeben<Doubles>(P, G);
     factors.push_back(FactorText(P));
     G.Runden(10);
     P.KopieVon(G);
