@@ -93,21 +93,22 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
   return *criticalFactors_;
 }
 
-std::optional<double> Function::Value(int i, double x) const {
+std::optional<double> Function::ValueInto(int i, double x, Rational& v) const {
   const Quotient& q = Derivative(i);
-  const std::optional<double> v = Polynomial::QuotientAt(q.numerator, q.denominator, x);
-  if (v && !std::isfinite(*v)) return std::nullopt;
-  return v;
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get())) return std::nullopt;
+  const double nearest = v.ToDouble();
+  if (!std::isfinite(nearest)) return std::nullopt;
+  return nearest;
+}
+
+std::optional<double> Function::Value(int i, double x) const {
+  Rational v;
+  return ValueInto(i, x, v);
 }
 
 std::optional<Decimal> Function::Value(int i, double x, int decimals) const {
-  const Quotient& q = Derivative(i);
-  // Not in lowest terms: seeking the common divisor of long numbers would cost more than the
-  // rounding.
   Rational v;
-  if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get()) ||
-      !std::isfinite(v.ToDouble()))
-    return std::nullopt;
+  if (!ValueInto(i, x, v)) return std::nullopt;
   return Rounded(v, decimals);
 }
 

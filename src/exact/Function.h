@@ -58,6 +58,10 @@ class Function {
     Polynomial denominator;
   };
   const Quotient& Derivative(int i) const;
+  // The value of the derivative of order i at x into v, not in lowest terms, since seeking the
+  // common divisor of long numbers would cost more than the rounding, and its nearest Double;
+  // nothing at a pole or where the value lies beyond the Double range.
+  std::optional<double> ValueInto(int i, double x, Rational& v) const;
 
   std::array<Polynomial, 2> terms_;
   std::array<std::array<double, PolynomT::kMaxGrad + 1>, 2> doubles_{};

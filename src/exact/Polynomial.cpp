@@ -311,12 +311,6 @@ bool Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x, 
   return true;
 }
 
-std::optional<double> Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x) {
-  Rational q;
-  if (!QuotientAt(n, d, x, q.get())) return std::nullopt;
-  return q.ToDouble();
-}
-
 int Polynomial::SignAt(double x) const {
   const Rational at(x);
   Integer v;

@@ -102,11 +102,9 @@ class Polynomial {
 
   Rational Coefficient(int i) const;
   Rational ValueAt(const Rational& x) const;
-  // n(x) / d(x), rounded once to the nearest Double; nothing where d(x) = 0. Works on whole
-  // numbers alone, so no common divisor is ever sought.
-  static std::optional<double> QuotientAt(const Polynomial& n, const Polynomial& d, double x);
-  // The same exactly, into q as top / bottom with bottom > 0 but not in lowest terms, fit only to
-  // be rounded; false where d(x) = 0.
+  // n(x) / d(x) into q as top / bottom with bottom > 0 but not in lowest terms, fit only to be
+  // rounded; false where d(x) = 0. Works on whole numbers alone, so no common divisor is ever
+  // sought.
   static bool QuotientAt(const Polynomial& n, const Polynomial& d, double x, fmpq* q);
   // The sign of the value at x, from whole numbers alone.
   int SignAt(double x) const;
