@@ -243,9 +243,11 @@ class HauptF : public QMainWindow, public CoreContext {
   // then the denominator field its denominator's. D's exponent is not written; each write fires
   // the field's change handler before the next one.
   void InTermfelderSchreiben(const RationalT& D);
-  // Writes the numerator field, then the denominator field where nenner is given; exakt holds
-  // the exact terms the two texts stand for, where they are known.
-  void TermfelderSchreiben(const std::string& zaehler, const std::string* nenner,
+  // Writes the numerator field, then the denominator field, both from the same terms: a field
+  // left as the user typed it may hold another multiple of the denominator than the one a
+  // reduction of f left, since a run beyond the degree-sum limit keeps the typed texts. exakt
+  // holds the exact terms the two texts stand for, where they are known.
+  void TermfelderSchreiben(const std::string& zaehler, const std::string& nenner,
                            std::shared_ptr<const exact::Function> exakt);
   // The exact terms behind the texts the program wrote last into the term fields: a third left
   // by a cancellation keeps 14 decimals in its text, so an unchanged field is read as its term.

@@ -60,9 +60,9 @@ void HauptF::Verschieben() {
   }
   NeueGrenzen = true;
   IntegralF().SetText("");
-  const std::string nenner = RRR.Nennertext();
-  TermfelderSchreiben(RRR.Zaehlertext(), a != 0 ? &nenner : nullptr,
-                      exakt ? RRR.exakt : nullptr);
+  // The denominator is written even where the vector moves nothing sideways: a run beyond the
+  // degree-sum limit leaves the typed texts, whose common whole-number factor f no longer has.
+  TermfelderSchreiben(RRR.Zaehlertext(), RRR.Nennertext(), exakt ? RRR.exakt : nullptr);
   GrafikHalten = true;
   Funktionsauswertung();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
@@ -11,6 +12,16 @@ namespace graph {
 namespace {
 
 constexpr double kMaxNotches = 5;
+
+// Below this many units in the last place of its edges an axis has too few Doubles left: its
+// edges round together, and a zoom out, which scales the extent, could never widen it again.
+constexpr double kFewestUlps = 4096;
+
+bool CarriesExtent(double lo, double hi) {
+  const double m = std::max(std::abs(lo), std::abs(hi));
+  const double ulp = std::nextafter(m, std::numeric_limits<double>::infinity()) - m;
+  return hi - lo >= kFewestUlps * ulp;
+}
 
 // Moves the edges of each axis in by c steps of its extent; a step in is 1/11 of it, a step out
 // 1/12, so that zooming in and back out is not an exact round trip.
@@ -31,11 +42,17 @@ void Accept(View& v, const View& next) {
 void ZoomByWheel(View& v, double notches) {
   // Not a number fails both comparisons of clamp and would poison the view, so it turns nothing.
   const double c = std::isnan(notches) ? 0 : std::clamp(notches, -kMaxNotches, kMaxNotches);
-  Accept(v, Zoomed(v, c, c));
+  const View next = Zoomed(v, c, c);
+  // Both axes stop together, so that zooming back out restores the view's proportions too.
+  if (c > 0 && !(CarriesExtent(next.xmin, next.xmax) && CarriesExtent(next.ymin, next.ymax)))
+    return;
+  Accept(v, next);
 }
 
 void ZoomInHorizontally(View& v) {
-  Accept(v, Zoomed(v, 1, 0));
+  const View next = Zoomed(v, 1, 0);
+  if (!CarriesExtent(next.xmin, next.xmax)) return;
+  Accept(v, next);
 }
 
 void ZoomOutHorizontally(View& v) {

@@ -7,7 +7,9 @@
 
 namespace graph {
 
-// A step whose result would not be usable (IsUsable) leaves the view as it was.
+// A step whose result would not be usable (IsUsable) leaves the view as it was, and so does a
+// step in that would leave an axis narrower than a few thousand units in the last place of its
+// edges: a step out always widens the view again.
 
 // Wheel zoom about the centre by a number of notches, positive to zoom in; high-resolution wheels
 // turn by fractions of one. One event is capped at five notches so that the view can never turn

@@ -24,6 +24,7 @@
 #include "evaluation/Wertetabelle.h"
 #include "exact/Function.h"
 #include "exact/Term.h"
+#include "parser/ParseChain.h"
 
 // Hostile input through the whole window: random sequences of typing, pressing, choosing and
 // mouse events, with the window's invariants checked after every step. The random sequences come
@@ -301,8 +302,9 @@ class FreshAnalysis {
 // exact terms, a fresh analysis of their texts shows the same: every text the program writes
 // reads back as its function. A term the exact reader does not take, analysed on its Doubles
 // alone, is written with their 14 decimals, which read back exactly as a function of its own.
+// That holds as well where a run beyond the degree-sum limit left the typed texts in the fields.
 std::vector<std::string> ReadBackViolations(HauptF& w, FreshAnalysis& fresh) {
-  if (w.TermfelderNeu() || !exact::ExactOf(w.RRR) || w.EingF().TextColor() != QColor(0, 0, 0) ||
+  if (w.termsEditedSinceRun || !exact::ExactOf(w.RRR) || w.EingF().TextColor() != QColor(0, 0, 0) ||
       w.EingF2().TextColor() != QColor(0, 0, 0))
     return {};
   const std::vector<std::string> shown = Results(w);
@@ -316,6 +318,28 @@ std::vector<std::string> ReadBackViolations(HauptF& w, FreshAnalysis& fresh) {
       v.push_back("read back, result " + std::to_string(i) + " \"" + Printable(a) +
                   "\" becomes \"" + Printable(b) + "\"");
   }
+  return v;
+}
+
+// The exact terms the program keeps for the texts it wrote into the term fields are those texts'
+// terms, as long as the fields show them: a field the write left alone still shows the user's
+// text, which may be another multiple of the term.
+std::vector<std::string> WrittenTermViolations(HauptF& w) {
+  const auto& geschrieben = w.termfelderExakt;
+  if (!geschrieben.funktion) return {};
+  std::vector<std::string> v;
+  const auto pruefe = [&](TextField& feld, const std::string& text, const exact::Polynomial& term,
+                          const char* name) {
+    if (feld.Text() != text) return;
+    PolynomT gelesen;
+    bool ok = true;
+    Parser::ParseChain(text, gelesen, ok);
+    if (!ok || !exact::Agrees(term, gelesen))
+      v.push_back(std::string(name) + " \"" + Printable(text) +
+                  "\" is not the term written for it");
+  };
+  pruefe(w.EingF(), geschrieben.zaehlerText, geschrieben.funktion->Numerator(), "EingF");
+  pruefe(w.EingF2(), geschrieben.nennerText, geschrieben.funktion->Denominator(), "EingF2");
   return v;
 }
 
@@ -357,6 +381,8 @@ bool RunSequence(const std::vector<Step>& steps, unsigned dialogSeed, const std:
     std::vector<std::string> v = Violations(w, typed);
     const auto r = ReadBackViolations(w, fresh);
     v.insert(v.end(), r.begin(), r.end());
+    const auto t = WrittenTermViolations(w);
+    v.insert(v.end(), t.begin(), t.end());
     if (std::holds_alternative<Paint>(steps[i]) || i + 1 == steps.size()) {
       const auto d = DrawingViolations(w);
       v.insert(v.end(), d.begin(), d.end());
@@ -656,6 +682,60 @@ class Generator {
     return steps;
   }
 
+  // A polynomial of whole coefficients with the given degree, multiplied out or as a product of
+  // powers.
+  std::string WholeTerm(int degree) {
+    if (degree >= 4 && Chance(0.4)) {
+      const int k = Int(1, degree / 2);
+      return "(x^2-" + std::to_string(Int(1, 5)) + ")^" + std::to_string(k) + "(" +
+             std::to_string(Int(1, 3)) + "x+" + std::to_string(Int(1, 4)) + ")^" +
+             std::to_string(degree - 2 * k);
+    }
+    std::string t = "x^" + std::to_string(degree);
+    if (degree > 1 && Chance(0.6))
+      t += (Chance(0.5) ? "+" : "-") + std::to_string(Int(1, 9)) + "x^" +
+           std::to_string(Int(1, degree - 1));
+    if (Chance(0.6)) t += (Chance(0.5) ? "+" : "-") + std::to_string(Int(1, 9));
+    return t;
+  }
+
+  // A function beyond the degree-sum limit whose terms share a whole-number factor: the run keeps
+  // the typed texts while f loses the factor. Then whatever writes the term fields: the shift,
+  // the registers, the coefficient rounding and a fetch from the list through h.
+  std::vector<Step> BeyondTheLimitSteps() {
+    const int faktor = Pick<int>({2, 3, 4, 6, 10});
+    const int zaehlerGrad = Int(1, 20);
+    const int nennerGrad = std::max(Int(21, 24) - zaehlerGrad, 1);
+    const auto mal = [&](const std::string& t) {
+      return std::to_string(faktor * Int(1, 3)) + "(" + t + ")";
+    };
+    std::vector<Step> steps = {Type{"EingF", mal(WholeTerm(zaehlerGrad))},
+                               Type{"EingF2", mal(WholeTerm(nennerGrad))}, Press{"PushButton1"}};
+    static const std::vector<std::string> buttons = {"gfB",     "gmalfB", "gmalfB1", "gmalfB11",
+                                                     "g_AnzB1", "RZeigB", "g_AnzB"};
+    for (int n = Int(1, 3); n > 0; --n) {
+      switch (Int(0, 5)) {
+        case 0:
+        case 1:
+          steps.push_back(Type{"xVF", Chance(0.6) ? "0" : std::to_string(Int(-3, 3))});
+          steps.push_back(Type{"yVF", std::to_string(Int(-3, 3))});
+          steps.push_back(Press{"VerschiebeB"});
+          break;
+        case 2:
+          steps.push_back(Choose{"KoeffRundenWahlB", Int(1, 8)});
+          break;
+        case 3:
+          for (int k = Int(1, 4); k > 0; --k) steps.push_back(Press{"RNextB1"});
+          steps.push_back(Press{"RZeigB"});
+          break;
+        default:
+          steps.push_back(Press{Pick(buttons)});
+      }
+      if (Chance(0.3)) steps.push_back(Press{"PushButton1"});
+    }
+    return steps;
+  }
+
   std::mt19937& rng() { return rng_; }
 
  private:
@@ -686,6 +766,17 @@ TEST(RobustnessTest, RandomFunctionsOfLongNumbersKeepEveryInvariant) {
       ++failed;
 }
 
+TEST(RobustnessTest, WritesAfterRunsBeyondTheDegreeSumLimitKeepEveryInvariant) {
+  constexpr int kSequences = 150;
+  Generator g(20261212);
+  FreshAnalysis fresh;
+  int failed = 0;
+  for (int n = 0; n < kSequences && failed < 3; ++n)
+    if (!RunSequence(g.BeyondTheLimitSteps(), static_cast<unsigned>(n),
+                     "beyond-the-limit sequence " + std::to_string(n), fresh))
+      ++failed;
+}
+
 }  // namespace
 
 TEST(RobustnessTest, EdgeCasesKeepEveryInvariant) {
@@ -694,6 +785,13 @@ TEST(RobustnessTest, EdgeCasesKeepEveryInvariant) {
     std::vector<Step> steps;
   };
   const std::string nines(200, '9');
+  // 180 notches in, past the Doubles around y = -0.6 but for the stop, and 540 back out.
+  std::vector<Step> farIn = {Type{"EingF", "x^2-4"}, Type{"EingF2", "x+1"}, Press{"PushButton1"},
+                             Paint{}};
+  farIn.insert(farIn.end(), 180, Wheel{120});
+  farIn.push_back(Paint{});
+  farIn.insert(farIn.end(), 540, Wheel{-120});
+  farIn.push_back(Paint{});
   const Row rows[] = {
       {"the extra x on the gap of the start function", {Type{"xXF", "-4"}, Press{"PushButton1"}}},
       {"an exponent ends the typed x", {Type{"xXF", "1e300"}, Press{"PushButton1"}}},
@@ -724,6 +822,13 @@ TEST(RobustnessTest, EdgeCasesKeepEveryInvariant) {
       {"f := g - f with the starting g",
        {Type{"EingF", "1"}, Type{"EingF2", "(x-0.123456789)^2"}, Press{"PushButton1"},
         Press{"gmalfB1"}, Press{"gmalfB1"}}},
+      {"a vertical shift after a run beyond the degree-sum limit",
+       {Type{"EingF", "2x^11"}, Type{"EingF2", "2(x^10+1)"}, Press{"PushButton1"}, Type{"xVF", "0"},
+        Type{"yVF", "1"}, Press{"VerschiebeB"}}},
+      {"a vertical shift down after a run beyond the degree-sum limit",
+       {Type{"EingF", "3x^7"}, Type{"EingF2", "3(x^2-2)^3(2x+1)^4(3x-1)^4"}, Press{"PushButton1"},
+        Type{"xVF", "0"}, Type{"yVF", "-1"}, Press{"VerschiebeB"}}},
+      {"wheel far in and back out", farIn},
       {"wheel far out and in",
        {Wheel{-32768}, Wheel{-32768}, Wheel{-32768}, Paint{}, Wheel{32767}, Arrow{true}, Paint{}}},
   };

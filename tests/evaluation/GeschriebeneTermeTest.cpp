@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,114 @@ TEST_F(GeschriebeneTermeTest, AFieldTheProgramWritesIntoShowsTheBeginningOfItsTe
   EXPECT_TRUE(window().grab().save(path));
   Druecke("RZeigB");
   zeigtAnfang("AnzeigeF");
+}
+
+// A run beyond the degree-sum limit leaves the typed texts in the fields, while f has lost their
+// common whole-number factor. Whatever then writes a term field writes both from f's terms: the
+// fields hold exactly the function the step makes of f, and a fresh run of their texts shows what
+// the window shows.
+TEST_F(GeschriebeneTermeTest, WritesAfterARunBeyondTheDegreeSumLimitHoldExactlyF) {
+  services.AnswerUnscripted([](const MessageDialog&) { return PressedButton::ActionButton; });
+  const auto ergebnisse = [this] {
+    std::vector<std::string> r;
+    for (const char* name : {"EingF", "EingF2", "AusgF1", "AusgF1N", "AusgF2", "AusgF2N"})
+      r.push_back(Text(name));
+    r.push_back(Sichtbar("AsyAusgF") ? Text("AsyAusgF") : "");
+    for (int c = 1; c <= 9; ++c) {
+      const std::string n = std::to_string(c);
+      for (const std::string& name :
+           {"x" + n + "F", "y1" + n + "F", "y2" + n + "F", "y3" + n + "F"})
+        r.push_back(Text(name.c_str()));
+    }
+    return r;
+  };
+  // g as the step left it; every g of these steps carries its exact terms.
+  const auto g = [this] { return exact::ExactOf(window().Pg); };
+  using Erwartet = std::function<std::optional<exact::Terms>(const exact::Function&)>;
+  const Erwartet dasselbe = [](const exact::Function& f) {
+    return exact::Terms{f.Numerator(), f.Denominator()};
+  };
+  const auto verschoben = [](const char* x, const char* y) -> Erwartet {
+    return [=](const exact::Function& f) {
+      return exact::Shifted(f, exact::ValueOf(x), exact::ValueOf(y));
+    };
+  };
+  struct Schritt {
+    const char* why;
+    std::function<void()> tun;
+    // What the step makes of f, where the test knows it; the fields hold exactly that.
+    Erwartet erwartet;
+  };
+  const Schritt schritte[] = {
+      {"shift by (0;1)", [&] { Verschiebe("0", "1"); }, verschoben("0", "1")},
+      {"shift by (0;-1)", [&] { Verschiebe("0", "-1"); }, verschoben("0", "-1")},
+      {"shift by (1;0)", [&] { Verschiebe("1", "0"); }, verschoben("1", "0")},
+      {"shift by (-0.5;2)", [&] { Verschiebe("-0.5", "2"); }, verschoben("-0.5", "2")},
+      {"g <-> f twice",
+       [&] {
+         Druecke("gfB");
+         Druecke("gfB");
+       },
+       dasselbe},
+      {"f := g * f with g = 2",
+       [&] {
+         window().AnzeigeF().SetText("2 / 1");
+         Druecke("g_AnzB");
+         Druecke("gmalfB");
+       },
+       [&](const exact::Function& f) { return exact::Product(f, *g()); }},
+      {"f := g - f", [&] { Druecke("gmalfB1"); },
+       [&](const exact::Function& f) { return exact::Difference(*g(), f); }},
+      {"f := 1/f", [&] { Druecke("gmalfB11"); }, exact::Reciprocal},
+      {"f <-> h", [&] { Druecke("RZeigB"); }, nullptr},
+      {"g <-> h", [&] { Druecke("g_AnzB"); }, dasselbe},
+      {"f .= f' (refused beyond its limit)", [&] { Druecke("g_AnzB1"); }, dasselbe},
+      {"coefficients of whole numbers rounded to 2 decimals",
+       [&] { control<ComboBox>("KoeffRundenWahlB").SetText("    2 Dezimalen"); }, dasselbe},
+      {"f fetched back from the list through h",
+       [&] {
+         const std::string f = window().RRR.Term2string();
+         Analysiere("x", "1");
+         do Druecke("RNextB1");
+         while (Text("AnzeigeF") != f);
+         Druecke("RZeigB");
+       },
+       dasselbe},
+  };
+  struct Start {
+    const char* zaehler;
+    const char* nenner;
+  };
+  const Start starts[] = {
+      {"2x^11", "2(x^10+1)"},
+      {"3x^7", "3(x^2-2)^3(2x+1)^4(3x-1)^4"},
+      {"6x^12-6", "4(x^9+2)"},
+  };
+  for (const Start& start : starts) {
+    for (const Schritt& schritt : schritte) {
+      const std::string why =
+          std::string(start.zaehler) + " over " + start.nenner + ", " + schritt.why;
+      Analysiere(start.zaehler, start.nenner);
+      ASSERT_EQ(Text("EingF2"), start.nenner) << why << ": the typed text stays";
+      const std::shared_ptr<const exact::Function> vorher = window().RRR.exakt;
+      ASSERT_TRUE(vorher) << why;
+      schritt.tun();
+      ASSERT_TRUE(g()) << why;
+      const std::optional<exact::Terms> soll =
+          schritt.erwartet ? schritt.erwartet(*vorher) : std::nullopt;
+      const auto zaehler = Parser::ExactTerm(Text("EingF"));
+      const auto nenner = Parser::ExactTerm(Text("EingF2"));
+      ASSERT_TRUE(zaehler && nenner) << why;
+      if (soll) {
+        EXPECT_TRUE(*zaehler * soll->denominator == *nenner * soll->numerator)
+            << why << ": " << Text("EingF") << " over " << Text("EingF2");
+      }
+      const std::vector<std::string> gezeigt = ergebnisse();
+      window().termfelderExakt = {};
+      Druecke("PushButton1");
+      EXPECT_EQ(ergebnisse(), gezeigt) << why;
+    }
+  }
 }
 
 TEST_F(GeschriebeneTermeTest, ATypedTextStaysWhereItWasTyped) {

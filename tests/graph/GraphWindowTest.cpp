@@ -215,6 +215,31 @@ TEST_F(GraphWindowTest, WheelZoom) {
   }
 }
 
+// 180 notches in leave about 2e-16 of the height, less than the Doubles around y = -0.6 can
+// hold; the view stops short of that, so zooming out brings the graph back.
+TEST_F(GraphWindowTest, TheViewComesBackFromAZoomFarIn) {
+  Analysiere("x^2-4", "x+1");
+  Drawing();
+  const graph::View start = View();
+  ASSERT_FALSE(LinesOf(Drawing(), graph::kCurve).empty());
+  for (int i = 0; i < 180; ++i) {
+    Wheel(120);
+    Drawing();
+    ASSERT_GT(window().xmax, window().xmin) << "notch " << i;
+    ASSERT_GT(window().ymax, window().ymin) << "notch " << i;
+  }
+  int out = 0;
+  while (out < 400 && (window().xmax - window().xmin < start.xmax - start.xmin ||
+                       window().ymax - window().ymin < start.ymax - start.ymin)) {
+    Wheel(-120);
+    Drawing();
+    ++out;
+  }
+  EXPECT_LT(out, 400) << "the view never came back";
+  EXPECT_NEAR(window().ymin + window().ymax, start.ymin + start.ymax, 1e-6);
+  EXPECT_FALSE(LinesOf(Drawing(), graph::kCurve).empty()) << "the graph is drawn again";
+}
+
 TEST_F(GraphWindowTest, HorizontalZoomArrows) {
   Drawing();
   SetView({-10, 12, -3, 7});

@@ -1,6 +1,8 @@
 #include "graph/Navigation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "CoreTest.h"
@@ -93,6 +95,120 @@ TEST_F(NavigationTest, ZoomIntoAnUnusableViewIsRefused) {
     View v = c.start;
     graph::ZoomByWheel(v, c.notches);
     EXPECT_EQ(v, c.start) << c.why;
+  }
+}
+
+// Far enough in, the edges of an axis would become neighbouring Doubles or one and the same, and
+// no zoom out could widen an extent of 0 again. Every step keeps a positive width and height with
+// many Doubles between the edges, and zooming out brings the view back about its centre.
+TEST_F(NavigationTest, ZoomingFarInAndBackOutRecoversTheView) {
+  struct Case {
+    const char* why;
+    View start;
+  };
+  const Case cases[] = {
+      {"about the origin", {-5, 5, -4, 4}},
+      {"near 0", {-4.999, 5.001, -3.999, 4.001}},
+      {"y about -0.6, as for x^2-4 over x+1", {-5, 5, -4.6, 3.4}},
+      {"about 0.6", {-4.4, 5.6, -3.4, 4.6}},
+      {"about 1000", {995, 1005, -1004, -996}},
+      {"about 1e8", {1e8 - 5, 1e8 + 5, -1e8 - 4, -1e8 + 4}},
+  };
+  struct Zoom {
+    const char* how;
+    void (*in)(View&);
+    void (*out)(View&);
+  };
+  const Zoom zooms[] = {
+      {"wheel", [](View& v) { graph::ZoomByWheel(v, 1); },
+       [](View& v) { graph::ZoomByWheel(v, -1); }},
+      {"five notches at once", [](View& v) { graph::ZoomByWheel(v, 5); },
+       [](View& v) { graph::ZoomByWheel(v, -5); }},
+      {"H-Zoom arrows", graph::ZoomInHorizontally, graph::ZoomOutHorizontally},
+  };
+  const auto doublesBetween = [](double lo, double hi) {
+    const double m = std::max(std::abs(lo), std::abs(hi));
+    return (hi - lo) / (std::nextafter(m, INFINITY) - m);
+  };
+  for (const auto& z : zooms) {
+    for (const auto& c : cases) {
+      const std::string why = std::string(z.how) + ", " + c.why;
+      const double w0 = c.start.xmax - c.start.xmin;
+      const double h0 = c.start.ymax - c.start.ymin;
+      View v = c.start;
+      for (int i = 0; i < 5000; ++i) {
+        z.in(v);
+        ASSERT_TRUE(graph::IsUsable(v)) << why << ", step in " << i;
+      }
+      // Near 0 the Doubles are dense and the scales' overflow stops the zoom first.
+      EXPECT_GE(doublesBetween(v.xmin, v.xmax), 1000) << why;
+      EXPECT_GE(doublesBetween(v.ymin, v.ymax), 1000) << why;
+      int out = 0;
+      while (out < 6000 && (v.xmax - v.xmin < w0 || v.ymax - v.ymin < h0)) {
+        z.out(v);
+        ++out;
+        ASSERT_TRUE(graph::IsUsable(v)) << why << ", step out " << out;
+      }
+      EXPECT_LT(out, 6000) << why << ": the view never came back";
+      EXPECT_NEAR(std::midpoint(v.xmin, v.xmax), std::midpoint(c.start.xmin, c.start.xmax),
+                  1e-3 * w0)
+          << why;
+      EXPECT_NEAR(std::midpoint(v.ymin, v.ymax), std::midpoint(c.start.ymin, c.start.ymax),
+                  1e-3 * h0)
+          << why;
+    }
+  }
+}
+
+// A step in that would leave an axis narrower than 4096 units in the last place of its edges
+// leaves the view as it was; the wheel stops both axes together. A step out still widens it.
+TEST_F(NavigationTest, AStepInStopsShortOfTooFewDoubles) {
+  const double ulp = std::nextafter(1000.0, INFINITY) - 1000;
+  struct Case {
+    const char* why;
+    View start;
+    void (*step)(View&);
+    bool stops;
+  };
+  const Case cases[] = {
+      {"wheel, x keeps 5500 units",
+       {1000 - 2750 * ulp, 1000 + 2750 * ulp, -5, 5},
+       [](View& v) { graph::ZoomByWheel(v, 1); },
+       false},
+      {"wheel, x would keep 4091 units",
+       {1000 - 2500 * ulp, 1000 + 2500 * ulp, -5, 5},
+       [](View& v) { graph::ZoomByWheel(v, 1); },
+       true},
+      {"wheel, y would keep 4091 units",
+       {-5, 5, 1000 - 2500 * ulp, 1000 + 2500 * ulp},
+       [](View& v) { graph::ZoomByWheel(v, 1); },
+       true},
+      {"half a notch is the finer step",
+       {1000 - 2500 * ulp, 1000 + 2500 * ulp, -5, 5},
+       [](View& v) { graph::ZoomByWheel(v, 0.5); },
+       false},
+      {"H-Zoom, x would keep 4091 units",
+       {1000 - 2500 * ulp, 1000 + 2500 * ulp, -5, 5},
+       graph::ZoomInHorizontally,
+       true},
+      {"H-Zoom leaves a narrow y alone",
+       {-5, 5, 1000 - 2500 * ulp, 1000 + 2500 * ulp},
+       graph::ZoomInHorizontally,
+       false},
+  };
+  for (const auto& c : cases) {
+    View v = c.start;
+    c.step(v);
+    if (c.stops) {
+      EXPECT_EQ(v, c.start) << c.why;
+    } else {
+      EXPECT_NE(v, c.start) << c.why;
+    }
+    const double w = v.xmax - v.xmin;
+    const double h = v.ymax - v.ymin;
+    graph::ZoomByWheel(v, -1);
+    EXPECT_NEAR(v.xmax - v.xmin, w * 14 / 12, 4 * ulp) << c.why;
+    EXPECT_NEAR(v.ymax - v.ymin, h * 14 / 12, 4 * ulp) << c.why;
   }
 }
 

@@ -147,12 +147,12 @@ void HauptF::g_AnzB1_Action(PushButton&) {
   if (abl && !abl->terms.numerator.IsZero()) {
     const std::string nennerText =
         Register::NennerText(exact::TermText(abl->terms.denominator), abl->exponent);
-    TermfelderSchreiben(exact::TermText(abl->terms.numerator), &nennerText,
+    TermfelderSchreiben(exact::TermText(abl->terms.numerator), nennerText,
                         std::make_shared<const exact::Function>(
                             ausmultipliziert->numerator, ausmultipliziert->denominator, D));
   } else {
-    EingF().SetText(RRR.Zl.Term2String());
-    EingF2().SetText(Register::NennerText(RRR.Nn.Term2String(), RRR.Np));
+    TermfelderSchreiben(RRR.Zl.Term2String(), Register::NennerText(RRR.Nn.Term2String(), RRR.Np),
+                        nullptr);
   }
   // The integral shown belonged to the former f.
   IntegralF().SetText("");
