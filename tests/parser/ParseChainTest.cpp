@@ -213,4 +213,35 @@ TEST(ExactTerm, ReadsATabAsABlank) {
   EXPECT_FALSE(Parser::ExactTerm("2\t3x").has_value());
 }
 
+// The examples the README gives of the term language, each read as it says or refused.
+INSTANTIATE_TEST_SUITE_P(
+    ReadmeExamples, ParseChainRow,
+    ::testing::Values(ChainRow{"powers_of_x", "3x^2-2x+1", Coefficients{1, -2, 3}},
+                      ChainRow{"upper_case_x_alone", "X^2", Power(2)},
+                      ChainRow{"cube_of_a_bracket", "(x-2)^3", Coefficients{-8, 12, -6, 1}},
+                      ChainRow{"power_of_a_power", "((x+1)^2)^2", Coefficients{1, 4, 6, 4, 1}},
+                      ChainRow{"number_before_bracket", "2(x+1)", Coefficients{2, 2}},
+                      ChainRow{"brackets_side_by_side", "(x+1)(x-1)", Coefficients{-1, 0, 1}},
+                      ChainRow{"x_before_bracket", "x(x+1)", Coefficients{0, 1, 1}},
+                      ChainRow{"x_after_bracket", "(x+1)x", Coefficients{0, 1, 1}},
+                      ChainRow{"x_beside_x", "xx", Power(2)},
+                      ChainRow{"x_blank_x", "x x", Power(2)},
+                      ChainRow{"x_star_x_with_blanks", "x * x", Power(2)},
+                      ChainRow{"number_star_x", "3*x", Coefficients{0, 3}},
+                      ChainRow{"number_blank_x", "2 x", Coefficients{0, 2}},
+                      ChainRow{"decimal_comma", "2,5x", Coefficients{0, 2.5}},
+                      ChainRow{"points_without_digits_beside", ".5x+1.", Coefficients{1, 0.5}},
+                      ChainRow{"blanks_between_the_parts", "x^2 + 2,5 x", Coefficients{0, 2.5, 1}},
+                      ChainRow{"function_name", "sin(x)", kRefused},
+                      ChainRow{"slash", "x/2", kRefused},
+                      ChainRow{"exponent_notation", "1e3", kRefused},
+                      ChainRow{"numbers_split_by_a_blank", "2 3", kRefused},
+                      ChainRow{"thousands_blank", "1 000", kRefused},
+                      ChainRow{"power_of_a_number", "2^3", kRefused},
+                      ChainRow{"negative_power_of_x", "x^-2", kRefused},
+                      ChainRow{"x_to_the_power_zero", "x^0", kRefused},
+                      ChainRow{"x_to_the_power_43", "x^43", kRefused},
+                      ChainRow{"empty_bracket_after_x", "x()", kRefused}),
+    parser_test::RowName<ChainRow>);
+
 }  // namespace
