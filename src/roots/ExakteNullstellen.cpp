@@ -19,10 +19,11 @@ std::vector<Linearfaktor> Gezeigte(const std::vector<exact::SquareFreeFactor>& z
 
 const std::vector<exact::RealZero>& Faktornullstellen(const exact::SquareFreeFactor& f) {
   // Above degree 42 a factor has no place among the Doubles' polynomials, and no zeros here.
-  if (!f.zeros)
-    f.zeros = f.factor.Degree() > PolynomT::kMaxGrad ? std::vector<exact::RealZero>{}
-                                                     : exact::RealZeros(f.factor);
-  return *f.zeros;
+  std::optional<std::vector<exact::RealZero>>& zeros = *f.zeros;
+  if (!zeros)
+    zeros = f.factor.Degree() > PolynomT::kMaxGrad ? std::vector<exact::RealZero>{}
+                                                   : exact::RealZeros(f.factor);
+  return *zeros;
 }
 
 std::vector<Linearfaktor> Linearfaktoren(const std::vector<exact::SquareFreeFactor>& zerlegung) {
