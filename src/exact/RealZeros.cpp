@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "exact/Integer.h"
+#include "exact/SplitPolynomial.h"
 
 namespace exact {
 namespace {
@@ -210,15 +211,40 @@ double Outward(const Rational& q, bool up) {
   return d;
 }
 
+// The sign of p at a Double: from Horner's value or the compensated one where their error bounds
+// decide it, as they mostly do beside a zero that no other lies close to, else exactly.
+class SignsAtDoubles {
+ public:
+  explicit SignsAtDoubles(const Polynomial& p) : p_(p) {
+    if (p.Degree() <= PolynomT::kMaxGrad) split_.emplace(p);
+  }
+  int operator()(double x) const {
+    if (split_) {
+      const int d = split_->Degree();
+      bool compensated = false;
+      const std::optional<double> v =
+          split_->Filtered(x, Horner(split_->Rounded(), d, x),
+                           Horner(split_->Magnitudes(), d, std::abs(x)), compensated);
+      if (v) return (*v > 0) - (*v < 0);
+    }
+    return p_.SignAt(x);
+  }
+
+ private:
+  const Polynomial& p_;
+  std::optional<SplitPolynomial> split_;
+};
+
 // The zero z between the neighbouring Doubles that hold it; below is the sign of p just below z.
 // Every Double strictly between the outward ends of z's interval lies within it, where the sign
 // of p tells the side of z; the search starts from the guess and widens its steps away from it.
-std::optional<RealZero> Narrowed(const Polynomial& p, const Isolated& z, int below) {
+std::optional<RealZero> Narrowed(const Polynomial& p, const SignsAtDoubles& signs,
+                                 const Isolated& z, int below) {
   std::int64_t lo = Key(Outward(z.lo, false));
   std::int64_t hi = Key(Outward(z.hi, true));
   // -1 below z, 0 at z, 1 above.
-  const auto side = [&p, below](std::int64_t k) {
-    const int s = p.SignAt(FromKey(k));
+  const auto side = [&signs, below](std::int64_t k) {
+    const int s = signs(FromKey(k));
     return s == 0 ? 0 : (s == below ? -1 : 1);
   };
   std::optional<std::int64_t> at;
@@ -310,8 +336,9 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
   // coefficient times (-1)^n.
   int below = fmpz_sgn(p.get()->coeffs + n) * (n % 2 == 0 ? 1 : -1);
   std::vector<RealZero> narrowed;
+  const SignsAtDoubles signs(p);
   for (const Isolated& z : zeros) {
-    if (const std::optional<RealZero> r = Narrowed(p, z, below)) narrowed.push_back(*r);
+    if (const std::optional<RealZero> r = Narrowed(p, signs, z, below)) narrowed.push_back(*r);
     below = -below;
   }
   return narrowed;
