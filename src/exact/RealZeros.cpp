@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -58,6 +59,26 @@ void WithoutCommonTwos(WholePolynomial& q) {
     if (!fmpz_is_zero(q.Coefficients() + i)) twos = std::min(twos, fmpz_val2(q.Coefficients() + i));
   if (twos > 0 && twos != std::numeric_limits<flint_bitcnt_t>::max())
     _fmpz_vec_scalar_fdiv_q_2exp(q.Coefficients(), q.Coefficients(), q.Length(), twos);
+}
+
+// left := 2^n q(x / 2), which holds the left half of q's interval (0, 1) as its own, divided by
+// the largest power of two that divides every coefficient.
+void LeftHalf(const WholePolynomial& q, WholePolynomial& left) {
+  const slong n = q.Length() - 1;
+  flint_bitcnt_t twos = std::numeric_limits<flint_bitcnt_t>::max();
+  for (slong i = 0; i <= n; ++i)
+    if (!fmpz_is_zero(q.Coefficients() + i))
+      twos = std::min(twos, fmpz_val2(q.Coefficients() + i) + static_cast<flint_bitcnt_t>(n - i));
+  fmpz_poly_fit_length(left.get(), n + 1);
+  _fmpz_poly_set_length(left.get(), n + 1);
+  for (slong i = 0; i <= n; ++i) {
+    const auto up = static_cast<flint_bitcnt_t>(n - i);
+    if (up >= twos) {
+      fmpz_mul_2exp(left.Coefficients() + i, q.Coefficients() + i, up - twos);
+    } else {
+      fmpz_fdiv_q_2exp(left.Coefficients() + i, q.Coefficients() + i, twos - up);
+    }
+  }
 }
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
@@ -122,42 +143,48 @@ class Halving {
       if (fmpz_sgn(atOne.get()) * fmpz_sgn(q.Coefficients()) < 0) Found(c, k, 1, LocalGuess(q));
       return;
     }
-    {
-      // The zeros of q in (0, 1) are those of (x + 1)^n q(1 / (x + 1)) above 0.
-      WholePolynomial t;
-      fmpz_poly_reverse(t.get(), q.get(), q.Length());
-      _fmpz_poly_taylor_shift(t.Coefficients(), One(), t.Length());
-      const slong inside = SignChanges(t);
-      if (inside == 0) return;
-      if (inside == 1) {
-        Found(c, k, 1, LocalGuess(q));
-        return;
-      }
+    Level& l = At(k);
+    // The zeros of q in (0, 1) are those of (x + 1)^n q(1 / (x + 1)) above 0.
+    fmpz_poly_reverse(l.test.get(), q.get(), q.Length());
+    _fmpz_poly_taylor_shift(l.test.Coefficients(), One(), l.test.Length());
+    const slong inside = SignChanges(l.test);
+    if (inside == 0) return;
+    if (inside == 1) {
+      Found(c, k, 1, LocalGuess(q));
+      return;
     }
     // 2^n q(x / 2) holds the left half, shifted by 1 the right half.
-    WholePolynomial left(q.get());
-    const slong n = q.Length() - 1;
-    for (slong i = 0; i < n; ++i)
-      fmpz_mul_2exp(left.Coefficients() + i, left.Coefficients() + i,
-                    static_cast<flint_bitcnt_t>(n - i));
-    WithoutCommonTwos(left);
-    WholePolynomial right(left.get());
-    _fmpz_poly_taylor_shift(right.Coefficients(), One(), right.Length());
-    Integer half;
-    fmpz_mul_2exp(half.get(), c, 1);
-    Isolate(left, half.get(), k + 1);
-    fmpz_add_ui(half.get(), half.get(), 1);
-    if (fmpz_is_zero(right.Coefficients())) {
-      Found(half.get(), k + 1, 0, 0);
-      fmpz_poly_shift_right(right.get(), right.get(), 1);
+    LeftHalf(q, l.left);
+    fmpz_poly_set(l.right.get(), l.left.get());
+    _fmpz_poly_taylor_shift(l.right.Coefficients(), One(), l.right.Length());
+    fmpz_mul_2exp(l.half.get(), c, 1);
+    Isolate(l.left, l.half.get(), k + 1);
+    fmpz_add_ui(l.half.get(), l.half.get(), 1);
+    if (fmpz_is_zero(l.right.Coefficients())) {
+      Found(l.half.get(), k + 1, 0, 0);
+      fmpz_poly_shift_right(l.right.get(), l.right.get(), 1);
     }
-    Isolate(right, half.get(), k + 1);
+    Isolate(l.right, l.half.get(), k + 1);
   }
 
   // Ascending in magnitude.
   std::vector<Isolated>& Zeros() { return found_; }
 
  private:
+  // The polynomials of one depth of the halving, kept from piece to piece, so that their numbers
+  // keep their memory.
+  struct Level {
+    WholePolynomial test;
+    WholePolynomial left;
+    WholePolynomial right;
+    Integer half;
+  };
+
+  Level& At(slong k) {
+    while (static_cast<slong>(levels_.size()) <= k) levels_.push_back(std::make_unique<Level>());
+    return *levels_[static_cast<std::size_t>(k)];
+  }
+
   static const fmpz* One() {
     static const fmpz one = 1;
     return &one;
@@ -188,6 +215,7 @@ class Halving {
   slong bound_;
   bool negative_;
   std::vector<Isolated> found_;
+  std::vector<std::unique_ptr<Level>> levels_;
 };
 
 // The Doubles in the order of their values as consecutive whole numbers; -0 is 0.
