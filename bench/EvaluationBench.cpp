@@ -37,10 +37,10 @@ void RunOfDegreeSum20(benchmark::State& state) {
 }
 BENCHMARK(RunOfDegreeSum20)->Unit(benchmark::kMillisecond);
 
-// (x-first)(x-first-1)... with count factors, as typed.
-std::string Linearfaktoren(double first, int count) {
+// (x-first)(x-first-step)... with count factors, as typed.
+std::string Linearfaktoren(double first, int count, double step = 1) {
   std::string t;
-  for (int k = 0; k < count; ++k) t += "(x-" + text::Str(first + k) + ")";
+  for (int k = 0; k < count; ++k) t += "(x-" + text::Str(first + k * step) + ")";
   return t;
 }
 
@@ -75,6 +75,34 @@ void RunOfTenfoldZeroBesideTenfoldPole(benchmark::State& state) {
   Run(state, "(x-0.001)^10", "(x+0.001)^10");
 }
 BENCHMARK(RunOfTenfoldZeroBesideTenfoldPole)->Unit(benchmark::kMillisecond);
+
+// Functions of the same shapes: a cluster 1e-5 wide, zeros from 1e-6 to 1000 in magnitude,
+// four fivefold zeros, zeros and poles near 1000, and twenty zeros below 0.0021.
+void RunOfTwentyZerosInACluster(benchmark::State& state) {
+  Run(state, Linearfaktoren(1, 20, 0.00001), "1");
+}
+BENCHMARK(RunOfTwentyZerosInACluster)->Unit(benchmark::kMillisecond);
+
+void RunOfZerosFromAMillionthToAThousand(benchmark::State& state) {
+  Run(state, "(x-0.000001)(x+0.00001)(x-0.0001)(x+0.001)(x-0.01)(x+0.1)(x-1)(x+10)(x-100)(x+1000)",
+      "(x-0.000002)(x+0.00002)(x-0.0002)(x+0.002)(x-0.02)(x+0.2)(x-2)(x+20)(x-200)(x+2000)");
+}
+BENCHMARK(RunOfZerosFromAMillionthToAThousand)->Unit(benchmark::kMillisecond);
+
+void RunOfFourFivefoldZeros(benchmark::State& state) {
+  Run(state, "(x-1)^5(x-2)^5(x-3)^5(x-4)^5", "1");
+}
+BENCHMARK(RunOfFourFivefoldZeros)->Unit(benchmark::kMillisecond);
+
+void RunOfZerosAndPolesNearAThousand(benchmark::State& state) {
+  Run(state, Linearfaktoren(1000, 10), Linearfaktoren(1000.5, 10));
+}
+BENCHMARK(RunOfZerosAndPolesNearAThousand)->Unit(benchmark::kMillisecond);
+
+void RunOfTwentyTinyZeros(benchmark::State& state) {
+  Run(state, Linearfaktoren(0.0001, 20, 0.0001), "1");
+}
+BENCHMARK(RunOfTwentyTinyZeros)->Unit(benchmark::kMillisecond);
 
 // 100001 samples of the start function between its gap -4 and its zeros.
 void IntegralOfStartFunction(benchmark::State& state) {
