@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "exact/Integer.h"
 #include "exact/SplitPolynomial.h"
@@ -290,7 +291,8 @@ std::optional<RealZero> Narrowed(const Polynomial& p, const SignsAtDoubles& sign
         at = k;
       } else if (t == s) {
         (s < 0 ? lo : hi) = k;
-        step *= 2;
+        // Doubled only while the bracket has room, so that the keys cannot overflow.
+        step = step <= (hi - lo) / 2 ? 2 * step : hi - lo;
       } else {
         (s < 0 ? hi : lo) = k;
         break;
