@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchWindow.h"
+#include "algebra/TextSemantics.h"
 #include "exact/Term.h"
 #include "exact/TermText.h"
 
@@ -35,6 +36,73 @@ void RunOfDegreeSum20(benchmark::State& state) {
       "(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x^2+1)^2");
 }
 BENCHMARK(RunOfDegreeSum20)->Unit(benchmark::kMillisecond);
+
+// (x-first)(x-first-step)... with count factors, as typed.
+std::string Linearfaktoren(double first, int count, double step = 1) {
+  std::string t;
+  for (int k = 0; k < count; ++k) t += "(x-" + text::Str(first + k * step) + ")";
+  return t;
+}
+
+// Degree sum 20, the most a run analyses without its message, with zeros that the Doubles cannot
+// tell apart from their neighbours: close, widely spread, multiple, or of coefficients that
+// cancel to nearly nothing.
+void RunOfTwentyWholeZeros(benchmark::State& state) {
+  Run(state, Linearfaktoren(1, 20), "1");
+}
+BENCHMARK(RunOfTwentyWholeZeros)->Unit(benchmark::kMillisecond);
+
+void RunOfTenZerosBetweenTenPoles(benchmark::State& state) {
+  Run(state, Linearfaktoren(1, 10), Linearfaktoren(1.5, 10));
+}
+BENCHMARK(RunOfTenZerosBetweenTenPoles)->Unit(benchmark::kMillisecond);
+
+void RunOfSixDecimalCoefficients(benchmark::State& state) {
+  Run(state,
+      "3.640091-8.167948x+2.356327x^2+6.838398x^3+6.691006x^4+0.300355x^5+2.620759x^6"
+      "-2.615403x^7+0.560372x^8-7.842866x^9+3.658999x^10",
+      "2.013367-4.361510x-2.428543x^2+4.722631x^3-1.122451x^4+9.192321x^5+9.425119x^6"
+      "+6.767252x^7-8.179450x^8-8.496947x^9-4.228280x^10");
+}
+BENCHMARK(RunOfSixDecimalCoefficients)->Unit(benchmark::kMillisecond);
+
+void RunOfTwoTenfoldZeros(benchmark::State& state) {
+  Run(state, "(x^2-1)^10", "1");
+}
+BENCHMARK(RunOfTwoTenfoldZeros)->Unit(benchmark::kMillisecond);
+
+void RunOfTenfoldZeroBesideTenfoldPole(benchmark::State& state) {
+  Run(state, "(x-0.001)^10", "(x+0.001)^10");
+}
+BENCHMARK(RunOfTenfoldZeroBesideTenfoldPole)->Unit(benchmark::kMillisecond);
+
+// Functions of the same shapes: a cluster 1e-5 wide, zeros from 1e-6 to 1000 in magnitude,
+// four fivefold zeros, zeros and poles near 1000, and twenty zeros below 0.0021.
+void RunOfTwentyZerosInACluster(benchmark::State& state) {
+  Run(state, Linearfaktoren(1, 20, 0.00001), "1");
+}
+BENCHMARK(RunOfTwentyZerosInACluster)->Unit(benchmark::kMillisecond);
+
+void RunOfZerosFromAMillionthToAThousand(benchmark::State& state) {
+  Run(state, "(x-0.000001)(x+0.00001)(x-0.0001)(x+0.001)(x-0.01)(x+0.1)(x-1)(x+10)(x-100)(x+1000)",
+      "(x-0.000002)(x+0.00002)(x-0.0002)(x+0.002)(x-0.02)(x+0.2)(x-2)(x+20)(x-200)(x+2000)");
+}
+BENCHMARK(RunOfZerosFromAMillionthToAThousand)->Unit(benchmark::kMillisecond);
+
+void RunOfFourFivefoldZeros(benchmark::State& state) {
+  Run(state, "(x-1)^5(x-2)^5(x-3)^5(x-4)^5", "1");
+}
+BENCHMARK(RunOfFourFivefoldZeros)->Unit(benchmark::kMillisecond);
+
+void RunOfZerosAndPolesNearAThousand(benchmark::State& state) {
+  Run(state, Linearfaktoren(1000, 10), Linearfaktoren(1000.5, 10));
+}
+BENCHMARK(RunOfZerosAndPolesNearAThousand)->Unit(benchmark::kMillisecond);
+
+void RunOfTwentyTinyZeros(benchmark::State& state) {
+  Run(state, Linearfaktoren(0.0001, 20, 0.0001), "1");
+}
+BENCHMARK(RunOfTwentyTinyZeros)->Unit(benchmark::kMillisecond);
 
 // 100001 samples of the start function between its gap -4 and its zeros.
 void IntegralOfStartFunction(benchmark::State& state) {
@@ -186,8 +254,9 @@ BENCHMARK(ShiftByLongVectorAndReadBack)->Unit(benchmark::kMillisecond);
 std::string LongCoefficients(int count) {
   std::string zaehler = "1";
   for (int i = 1; i <= count; ++i)
-    zaehler += (i % 2 ? "-0." : "+0.") + std::string(exact::kMaxNumberDigits - 2, char('0' + i % 9 + 1)) +
-               "x^" + std::to_string(i);
+    zaehler += (i % 2 ? "-0." : "+0.") +
+               std::string(exact::kMaxNumberDigits - 2, char('0' + i % 9 + 1)) + "x^" +
+               std::to_string(i);
   return zaehler;
 }
 

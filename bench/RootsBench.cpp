@@ -2,6 +2,8 @@
 // "<case>/fast" and "<case>/literal"; the table at the end gives the ratios.
 
 #include <benchmark/benchmark.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -126,6 +128,116 @@ exact::Polynomial ExactFactorial42() {
   return p;
 }
 
+exact::Polynomial ExactSquareMinusOne21() {
+  return (exact::Polynomial::X() * exact::Polynomial::X() - exact::Polynomial::Constant(1)).Pow(21);
+}
+
+// The reference: a straightforward Descartes isolator on FLINT's integer polynomials (Vincent,
+// Collins and Akritas). The zeros of q in (0, 1): none where the signs of (x + 1)^n q(1/(x + 1))
+// change never, one where they change once, else both halves looked at, 2^n q(x/2) and that
+// shifted by 1. Gives the number of zeros; the intervals end with the search.
+slong DescartesZerosInUnitInterval(const fmpz_poly_t q) {
+  const slong n = fmpz_poly_degree(q);
+  const auto changes = [](const fmpz_poly_t p) {
+    slong v = 0;
+    int last = 0;
+    for (slong i = 0; i < p->length; ++i) {
+      const int s = fmpz_sgn(p->coeffs + i);
+      if (s == 0) continue;
+      v += last != 0 && s != last;
+      last = s;
+    }
+    return v;
+  };
+  fmpz_t one;
+  fmpz_init_set_ui(one, 1);
+  fmpz_poly_t t;
+  fmpz_poly_init(t);
+  fmpz_poly_reverse(t, q, n + 1);
+  fmpz_poly_taylor_shift(t, t, one);
+  const slong v = changes(t);
+  slong zeros = v;
+  if (v > 1) {
+    fmpz_poly_t left;
+    fmpz_poly_t right;
+    fmpz_poly_init(left);
+    fmpz_poly_init(right);
+    fmpz_poly_set(left, q);
+    for (slong i = 0; i < n; ++i) fmpz_mul_2exp(left->coeffs + i, left->coeffs + i, n - i);
+    fmpz_poly_taylor_shift(right, left, one);
+    zeros = DescartesZerosInUnitInterval(left);
+    if (fmpz_is_zero(right->coeffs)) {
+      ++zeros;
+      fmpz_poly_shift_right(right, right, 1);
+    }
+    zeros += DescartesZerosInUnitInterval(right);
+    fmpz_poly_clear(left);
+    fmpz_poly_clear(right);
+  }
+  fmpz_poly_clear(t);
+  fmpz_clear(one);
+  return zeros;
+}
+
+// The real zeros of p with their multiplicities: its square-free factors, and each factor's
+// positive and negative zeros within its bound 2^k, and 0.
+slong DescartesReference(const exact::Polynomial& p) {
+  fmpz_poly_t numerator;
+  fmpz_poly_init(numerator);
+  fmpq_poly_get_numerator(numerator, p.get());
+  fmpz_poly_factor_t f;
+  fmpz_poly_factor_init(f);
+  fmpz_poly_factor_squarefree(f, numerator);
+  slong zeros = 0;
+  for (slong j = 0; j < f->num; ++j) {
+    fmpz_poly_t q;
+    fmpz_poly_init(q);
+    fmpz_poly_set(q, f->p + j);
+    if (fmpz_is_zero(q->coeffs)) {
+      ++zeros;
+      fmpz_poly_shift_right(q, q, 1);
+    }
+    fmpz_t bound;
+    fmpz_init(bound);
+    fmpz_poly_bound_roots(bound, q);
+    const slong k = static_cast<slong>(fmpz_bits(bound));
+    for (const bool negative : {false, true}) {
+      fmpz_poly_t scaled;
+      fmpz_poly_init(scaled);
+      fmpz_poly_set(scaled, q);
+      for (slong i = 0; i < scaled->length; ++i) {
+        if (negative && i % 2 == 1) fmpz_neg(scaled->coeffs + i, scaled->coeffs + i);
+        fmpz_mul_2exp(scaled->coeffs + i, scaled->coeffs + i, k * i);
+      }
+      if (scaled->length > 1) zeros += DescartesZerosInUnitInterval(scaled);
+      fmpz_poly_clear(scaled);
+    }
+    fmpz_clear(bound);
+    fmpz_poly_clear(q);
+  }
+  fmpz_poly_factor_clear(f);
+  fmpz_poly_clear(numerator);
+  return zeros;
+}
+
+// The real zeros of an exact polynomial with their multiplicities, from its square-free
+// decomposition, each narrowed to its neighbouring Doubles, beside the reference that only
+// isolates them.
+void RegisterIsolation(const std::string& name, exact::Polynomial (*build)()) {
+  benchmark::RegisterBenchmark(
+      ("isolation " + name + "/fast").c_str(), [build](benchmark::State& state) {
+        const exact::Polynomial p = build();
+        for (auto _ : state)
+          benchmark::DoNotOptimize(Analyse::Linearfaktoren(exact::SquareFree(p)));
+      });
+  benchmark::RegisterBenchmark(("isolation " + name + "/reference").c_str(),
+                               [build](benchmark::State& state) {
+                                 const exact::Polynomial p = build();
+                                 for (auto _ : state)
+                                   benchmark::DoNotOptimize(DescartesReference(p));
+                               });
+}
+
 // The same search on an exact polynomial, every sign decided exactly, with how often the
 // compensated scheme and exact evaluation were needed.
 void RegisterExactRoots(const std::string& name, exact::Polynomial (*build)()) {
@@ -180,7 +292,8 @@ void RegisterStart(const std::string& name, const std::function<void(RationalT&)
   }
 }
 
-// Console output plus a table of literal / fast per case.
+// Console output plus a table of literal / fast per case; the isolation rows have the reference
+// in the literal column.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -200,7 +313,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
-    std::printf("\n%-44s %12s %12s %8s %10s\n", "case", "fast us", "literal us", "time x",
+    std::printf("\n%-44s %12s %12s %8s %10s\n", "case", "fast us", "lit/ref us", "time x",
                 "evals x");
     for (const std::string& name : order_) {
       const Entry& e = cases_[name];
@@ -248,6 +361,9 @@ int main(int argc, char** argv) {
   RegisterRoots("start numerator", &Zaehler);
   RegisterExactRoots("Chebyshev T42", &ExactChebyshev42);
   RegisterExactRoots("(x-1)(x-2)...(x-42)", &ExactFactorial42);
+  RegisterIsolation("Chebyshev T42", &ExactChebyshev42);
+  RegisterIsolation("(x-1)(x-2)...(x-42)", &ExactFactorial42);
+  RegisterIsolation("(x^2-1)^21", &ExactSquareMinusOne21);
   RegisterRoots("start denominator", &Nenner);
   RegisterStart(
       "FindeKP start function",

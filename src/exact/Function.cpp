@@ -40,7 +40,11 @@ const std::string& Function::TermText(int term) const {
 
 const std::vector<SquareFreeFactor>& Function::TermFactors(int term) const {
   auto& slot = termFactors_[static_cast<std::size_t>(term)];
-  if (!slot) slot = SquareFree(terms_[static_cast<std::size_t>(term)]);
+  if (!slot) {
+    std::vector<SquareFreeFactor> factors = SquareFree(terms_[static_cast<std::size_t>(term)]);
+    ShareZeros(factors);
+    slot = std::move(factors);
+  }
   return *slot;
 }
 
@@ -62,7 +66,11 @@ const Function::Quotient& Function::Derivative(int i) const {
 
 const std::vector<SquareFreeFactor>& Function::DerivativeFactors(int i) const {
   auto& slot = derivativeFactors_[static_cast<std::size_t>(i)];
-  if (!slot) slot = SquareFree(Derivative(i).numerator);
+  if (!slot) {
+    std::vector<SquareFreeFactor> factors = SquareFree(Derivative(i).numerator);
+    ShareZeros(factors);
+    slot = std::move(factors);
+  }
   return *slot;
 }
 
@@ -87,10 +95,25 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
     piece[m] = p;
   }
   std::vector<CriticalFactor> factors;
-  for (unsigned m = 1; m <= 7; ++m)
-    for (SquareFreeFactor& s : SquareFree(piece[m])) factors.push_back({std::move(s), m});
+  for (unsigned m = 1; m <= 7; ++m) {
+    std::vector<SquareFreeFactor> fresh = SquareFree(piece[m]);
+    ShareZeros(fresh);
+    for (SquareFreeFactor& s : fresh) factors.push_back({std::move(s), m});
+  }
   criticalFactors_ = std::move(factors);
   return *criticalFactors_;
+}
+
+void Function::ShareZeros(std::vector<SquareFreeFactor>& fresh) const {
+  const auto share = [&fresh](const std::vector<SquareFreeFactor>& known) {
+    for (SquareFreeFactor& f : fresh)
+      for (const SquareFreeFactor& k : known)
+        if (f.factor == k.factor) f.zeros = k.zeros;
+  };
+  for (const auto& slot : termFactors_)
+    if (slot) share(*slot);
+  for (const auto& slot : derivativeFactors_)
+    if (slot) share(*slot);
 }
 
 std::optional<double> Function::ValueInto(int i, double x, Rational& v) const {

@@ -58,6 +58,9 @@ class Function {
     Polynomial denominator;
   };
   const Quotient& Derivative(int i) const;
+  // Lets each fresh factor that equals a factor of a decomposition made before share its zeros,
+  // so that the zeros of a factor are found once for the whole function.
+  void ShareZeros(std::vector<SquareFreeFactor>& fresh) const;
   // The value of the derivative of order i at x into v, not in lowest terms, since seeking the
   // common divisor of long numbers would cost more than the rounding, and its nearest Double;
   // nothing at a pole or where the value lies beyond the Double range.

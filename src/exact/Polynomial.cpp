@@ -323,6 +323,13 @@ int Polynomial::SignAt(const Rational& x) const {
   // common divisor sought.
   const slong n = p_->length;
   if (n == 0) return 0;
+  // A power of two as b, as between two Doubles, multiplies by shifts alone.
+  const fmpz* b = fmpq_denref(x.get());
+  if (const flint_bitcnt_t twos = fmpz_val2(b); fmpz_bits(b) == twos + 1) {
+    Integer v;
+    ScaledValue(v.get(), p_, fmpq_numref(x.get()), twos);
+    return fmpz_sgn(v.get());
+  }
   Integer r;
   Integer power;
   Integer term;

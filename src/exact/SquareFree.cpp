@@ -17,7 +17,7 @@ std::vector<SquareFreeFactor> SquareFree(const Polynomial& p) {
   fmpz_poly_factor_squarefree(f, numerator);
   for (slong i = 0; i < f->num; ++i) {
     if (fmpz_poly_degree(f->p + i) < 1) continue;
-    SquareFreeFactor s{Polynomial(), static_cast<int>(f->exp[i]), std::nullopt};
+    SquareFreeFactor s{Polynomial(), static_cast<int>(f->exp[i])};
     fmpz_poly_t primitive;
     fmpz_poly_init(primitive);
     fmpz_poly_primitive_part(primitive, f->p + i);

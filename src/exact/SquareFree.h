@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct SquareFreeFactor {
   // Integer coefficients without common divisor, positive leading coefficient, no multiple zero.
   Polynomial factor;
   int multiplicity;
-  // The real zeros of factor, ascending, kept here by the root finder once it has found them.
-  mutable std::optional<std::vector<RealZero>> zeros;
+  // The real zeros of factor, ascending, kept here by the root finder once it has found them; the
+  // copies of a factor share them, and so may equal factors of other decompositions.
+  std::shared_ptr<std::optional<std::vector<RealZero>>> zeros =
+      std::make_shared<std::optional<std::vector<RealZero>>>();
 };
 
 // p as c * P1^1 * P2^2 * ... with pairwise coprime square-free Pj of degree 1 or more, in

@@ -1,12 +1,11 @@
 #include "roots/ExakteNullstellen.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
-#include "exact/Cascade.h"
 #include "exact/Function.h"
+#include "exact/RealZeros.h"
 #include "roots/Nullstellen.h"
 
 namespace Analyse {
@@ -19,11 +18,12 @@ std::vector<Linearfaktor> Gezeigte(const std::vector<exact::SquareFreeFactor>& z
 }  // namespace
 
 const std::vector<exact::RealZero>& Faktornullstellen(const exact::SquareFreeFactor& f) {
-  if (!f.zeros) {
-    std::int64_t evaluations = 0;
-    f.zeros = Nullstellen(exact::Cascade(f.factor), evaluations);
-  }
-  return *f.zeros;
+  // Above degree 42 a factor has no place among the Doubles' polynomials, and no zeros here.
+  std::optional<std::vector<exact::RealZero>>& zeros = *f.zeros;
+  if (!zeros)
+    zeros = f.factor.Degree() > PolynomT::kMaxGrad ? std::vector<exact::RealZero>{}
+                                                   : exact::RealZeros(f.factor);
+  return *zeros;
 }
 
 std::vector<Linearfaktor> Linearfaktoren(const std::vector<exact::SquareFreeFactor>& zerlegung) {

@@ -51,7 +51,7 @@ TEST(SquareFreeTest, SplitsIntoPrimitiveSquareFreeFactorsByMultiplicity) {
       const SquareFreeFactor& f = factors[i];
       EXPECT_EQ(f.factor, Term(c.factors[i].factor)) << c.why << ", factor " << i;
       EXPECT_EQ(f.multiplicity, c.factors[i].multiplicity) << c.why << ", factor " << i;
-      EXPECT_FALSE(f.zeros.has_value()) << c.why << ": no zeros before the root finder ran";
+      EXPECT_FALSE(f.zeros->has_value()) << c.why << ": no zeros before the root finder ran";
       EXPECT_TRUE(HasIntegerCoefficientsWithoutCommonDivisor(f.factor)) << c.why;
       EXPECT_GT(f.factor.Coefficient(f.factor.Degree()).Sign(), 0) << c.why;
       product = product * f.factor.Pow(static_cast<unsigned long>(f.multiplicity));

@@ -9,6 +9,7 @@
 #include "RootsTestSupport.h"
 #include "exact/Cascade.h"
 #include "exact/Function.h"
+#include "exact/RealZeros.h"
 #include "exact/SquareFree.h"
 #include "exact/Term.h"
 #include "roots/ExakteNullstellen.h"
@@ -107,6 +108,11 @@ TEST_F(ExakteNullstellenTest, TheRootFinderOnExactSignsFindsEverySimpleZero) {
     std::int64_t evaluations = 0;
     Analyse::FindeNullstellen(exact::Cascade(c.p), z, evaluations);
     ExpectPoints(z, c.expected, c.tol, c.why);
+    // The isolation on the whole-number coefficients finds the same zeros, each its nearest Double.
+    std::vector<double> isolated;
+    for (const exact::RealZero& r : exact::RealZeros(c.p)) isolated.push_back(r.x);
+    z.assign(isolated);
+    ExpectPoints(z, c.expected, c.tol, c.why);
   }
 }
 
@@ -194,20 +200,22 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
   };
   for (const auto& [p, count] : cases) {
     std::int64_t evaluations = 0;
-    const std::vector<exact::RealZero> zeros = Analyse::Nullstellen(exact::Cascade(p), evaluations);
-    EXPECT_EQ(zeros.size(), count);
-    for (std::size_t i = 0; i < zeros.size(); ++i) {
-      const exact::RealZero& z = zeros[i];
-      EXPECT_TRUE(std::isfinite(z.x)) << z.x;
-      EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;
-      if (z.lo == z.hi) {
-        EXPECT_EQ(p.SignAt(z.x), 0) << z.x;
-      } else {
-        EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << z.x;
-      }
-      EXPECT_EQ(z.signAtLo, p.SignAt(z.lo)) << z.x;
-      if (i > 0) {
-        EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
+    for (const std::vector<exact::RealZero>& zeros :
+         {Analyse::Nullstellen(exact::Cascade(p), evaluations), exact::RealZeros(p)}) {
+      EXPECT_EQ(zeros.size(), count);
+      for (std::size_t i = 0; i < zeros.size(); ++i) {
+        const exact::RealZero& z = zeros[i];
+        EXPECT_TRUE(std::isfinite(z.x)) << z.x;
+        EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;
+        if (z.lo == z.hi) {
+          EXPECT_EQ(p.SignAt(z.x), 0) << z.x;
+        } else {
+          EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << z.x;
+        }
+        EXPECT_EQ(z.signAtLo, p.SignAt(z.lo)) << z.x;
+        if (i > 0) {
+          EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
+        }
       }
     }
   }
