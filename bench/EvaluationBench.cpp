@@ -50,6 +50,20 @@ void IntegralOfStartFunction(benchmark::State& state) {
 }
 BENCHMARK(IntegralOfStartFunction)->Unit(benchmark::kMillisecond);
 
+// Degree sum 20 with a double complex pole pair, over an interval between zeros and poles.
+void IntegralAtDegreeSum20(benchmark::State& state) {
+  HauptF& w = OpenedWindow();
+  w.EingF().SetText("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)");
+  w.EingF2().SetText("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x^2+1)^2");
+  w.Funktionsauswertung();
+  for (auto _ : state) {
+    std::string luecke;
+    w.Integriere(-0.5, 1.5, luecke);
+    benchmark::DoNotOptimize(w.Integral);
+  }
+}
+BENCHMARK(IntegralAtDegreeSum20)->Unit(benchmark::kMillisecond);
+
 // g and f of degree 10 each, with multiple zeros and poles on decimals: "f := g * f" stays just
 // below its limit of 21.
 const char* const kGZaehler = "(x-0.125)^2(x-0.35)(x-2.5)(x+1.5)";
