@@ -36,7 +36,7 @@ void RunOfDegreeSum20(benchmark::State& state) {
 }
 BENCHMARK(RunOfDegreeSum20)->Unit(benchmark::kMillisecond);
 
-// 100001 samples of the start function between its gap -4 and its zeros.
+// The start function between its gap -4 and its zeros, integrated and shown at 6 decimals.
 void IntegralOfStartFunction(benchmark::State& state) {
   HauptF& w = OpenedWindow();
   w.EingF().SetText("(x-2)(x^2+x+1)(x^2-3)");
@@ -45,12 +45,13 @@ void IntegralOfStartFunction(benchmark::State& state) {
   for (auto _ : state) {
     std::string luecke;
     w.Integriere(-3, 1, luecke);
-    benchmark::DoNotOptimize(w.Integral);
+    benchmark::DoNotOptimize(w.Integral.Rounded(6));
   }
 }
 BENCHMARK(IntegralOfStartFunction)->Unit(benchmark::kMillisecond);
 
-// Degree sum 20 with a double complex pole pair, over an interval between zeros and poles.
+// Degree sum 20 with a double complex pole pair, over an interval between zeros and poles, shown
+// at 6 decimals.
 void IntegralAtDegreeSum20(benchmark::State& state) {
   HauptF& w = OpenedWindow();
   w.EingF().SetText("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)");
@@ -59,7 +60,7 @@ void IntegralAtDegreeSum20(benchmark::State& state) {
   for (auto _ : state) {
     std::string luecke;
     w.Integriere(-0.5, 1.5, luecke);
-    benchmark::DoNotOptimize(w.Integral);
+    benchmark::DoNotOptimize(w.Integral.Rounded(6));
   }
 }
 BENCHMARK(IntegralAtDegreeSum20)->Unit(benchmark::kMillisecond);
