@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "exact/IntegralParts.h"
+#include "exact/VanishingRest.h"
 
 namespace exact {
 namespace {
@@ -39,24 +40,6 @@ class Roots {
 
 long Bits(const Rational& q) {
   return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
-}
-
-// Whether n / d is odd about the middle m of [a; b]: n(m + t) d(m - t) + n(m - t) d(m + t) = 0.
-bool OddAbout(const Polynomial& n, const Polynomial& d, const Rational& a, const Rational& b) {
-  Rational m;
-  fmpq_add(m.get(), a.get(), b.get());
-  fmpq_div_2exp(m.get(), m.get(), 1);
-  Polynomial right;
-  Polynomial left;
-  fmpq_poly_set_fmpq(right.get(), m.get());
-  left = right - Polynomial::X();
-  right = right + Polynomial::X();
-  Polynomial nr, nl, dr, dl;
-  fmpq_poly_compose(nr.get(), n.get(), right.get());
-  fmpq_poly_compose(nl.get(), n.get(), left.get());
-  fmpq_poly_compose(dr.get(), d.get(), right.get());
-  fmpq_poly_compose(dl.get(), d.get(), left.get());
-  return (nr * dl + nl * dr).IsZero();
 }
 
 // q(b) - q(a) for a fraction q whose denominator vanishes at neither bound.
@@ -202,9 +185,15 @@ Ball DefiniteIntegral::Enclosure(long precision) const {
 
 Decimal DefiniteIntegral::Rounded(int decimals) const {
   if (logNumerator_.IsZero()) return exact::Rounded(rational_, decimals);
-  for (long precision = std::max(precision_, 128L);; precision *= 2) {
+  long precision = std::max(precision_, 128L);
+  if (std::optional<Decimal> d = exact::Rounded(Enclosure(precision).get(), decimals)) return *d;
+  // Only a rest of exactly 0 puts the value on a boundary; where the zeros are rational, their
+  // logarithms tell.
+  if (RationalLogarithmsCancel(logNumerator_, logDenominator_, a_, b_))
+    return exact::Rounded(rational_, decimals);
+  while (precision < kMaxPrecision) {
+    precision *= 2;
     if (std::optional<Decimal> d = exact::Rounded(Enclosure(precision).get(), decimals)) return *d;
-    if (precision >= kMaxPrecision) break;
   }
   if (arb_contains_zero(rest_.get())) return exact::Rounded(rational_, decimals);
   Ball midpoint;

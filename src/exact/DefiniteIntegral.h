@@ -11,7 +11,8 @@ namespace exact {
 // The definite integral of a rational function between two rational bounds: an exact rational
 // part, and the logarithms and arc tangents of the rest, held as a ball that the precision is
 // raised for until the rounding is decided. The rest is dropped where it is exactly 0: where
-// Hermite's reduction leaves none, or where it is odd about the middle of the interval.
+// Hermite's reduction leaves none, or where it is odd about the middle of the interval; where its
+// ball holds a rounding boundary, its logarithms at rational zeros are asked whether they cancel.
 class DefiniteIntegral {
  public:
   // Refused where a pole of the function lies in the closed interval.
@@ -24,8 +25,9 @@ class DefiniteIntegral {
   static OrPole Of(const Polynomial& n, const Polynomial& d, const Rational& a, const Rational& b);
 
   // Rounded once to decimals. Where the ball still holds a rounding boundary at kMaxPrecision
-  // bits, the rest is taken for 0 if its ball holds 0, since a value on a boundary is rational and
-  // the rest is either 0 or transcendental; otherwise the ball's midpoint is rounded.
+  // bits (a rest at irrational zeros that is 0 without symmetry), the rest is taken for 0 if its
+  // ball holds 0, since a value on a boundary is rational and the rest is either 0 or
+  // transcendental; otherwise the ball's midpoint is rounded.
   Decimal Rounded(int decimals) const;
   // Whether the magnitude lies above the largest Double.
   bool BeyondDoubles() const;
