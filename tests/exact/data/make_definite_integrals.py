@@ -6,8 +6,9 @@ Run once with python3-sympy (Debian 12) after a change of the rows; the tests on
 A shown number is the exact integral rounded once to d decimals, halves away from zero, written
 without exponent, trailing zeros and a trailing point left out, and a value that rounds to 0
 written "0". The integral's polynomial and rational parts are exact
-(Hermite's reduction); the rest, whose denominator is square-free, is integrated by mpmath at 90
-digits, the whole integral likewise as a check, and taken for 0 below 1e-60 (an odd rest, or logs
+(Hermite's reduction); the rest, whose denominator is square-free, is the sum of its residues
+times logarithms at the zeros of that denominator, evaluated at 90 digits, the whole integral numerically by mpmath as a check, and
+the rest taken for 0 below 1e-60 (an odd rest, or logs
 that cancel); a rest other than 0 must leave the value far from every rounding boundary.
 
 Every row holds, tab-separated: name, numerator as typed, denominator as typed, lower bound,
@@ -73,6 +74,8 @@ ROWS = [
     ("an arc tangent about 1 beside a polynomial part", "x^2-2x+3", "x^2-2x+2", "0", "2", ALL),
     ("the start function", START_NUMERATOR, START_DENOMINATOR, "-3", "1", ALL),
     ("degree sum 20", DEGREE_20_NUMERATOR, DEGREE_20_DENOMINATOR, "-0.5", "1.5", ALL),
+    ("long decimals in the terms", "0.12345678901234567890123x^3-1.5", "x^2+0.000000000000000000001",
+     "-3", "7", ALL),
     ("long numbers as bounds", "1", "x^2+1", "-123456.789012345", "0.000000123456789", ALL),
     ("a large bound", "1", "x^2+1", "0", "100000000000000000000", ALL),
 ]
@@ -117,6 +120,27 @@ def shown(rational, rest, d):
         return decimal(Fraction(-n if v < 0 else n, 10**d))
 
 
+def mp(c):
+    c = sp.Rational(c)
+    return mpmath.mpf(c.p) / c.q
+
+
+def logarithms(rest, lo, hi):
+    """The integral of rest, whose denominator is square-free, as the sum of residue times
+    log((hi - r) / (lo - r)) over the zeros r; x - r keeps the sign of its imaginary part between
+    the bounds, so the principal logarithms take no branch."""
+    b, d = (sp.Poly(e, x, domain="QQ") for e in sp.fraction(sp.together(rest)))
+    if b.is_zero or d.degree() < 1:
+        return mpmath.mpf(0)
+    dd = d.diff(x)
+    total = mpmath.mpf(0)
+    for r in mpmath.polyroots([mp(c) for c in d.all_coeffs()], maxsteps=500, extraprec=600):
+        residue = mpmath.polyval([mp(c) for c in b.all_coeffs()], r) / mpmath.polyval(
+            [mp(c) for c in dd.all_coeffs()], r)
+        total += residue * (mpmath.log(hi - r) - mpmath.log(lo - r))
+    return mpmath.re(total)
+
+
 def integral(numerator, denominator, a, b):
     """The exact rational part of the integral, and the rest at 80 digits, None where it is 0."""
     f = sp.cancel(read(numerator) / read(denominator))
@@ -129,9 +153,18 @@ def integral(numerator, denominator, a, b):
     exact = antiderivative.subs(x, hi) - antiderivative.subs(x, lo)
     exact = Fraction(int(exact.p), int(exact.q))
     with mpmath.workdps(90):
-        points = mpmath.linspace(mpmath.mpf(lo.p) / lo.q, mpmath.mpf(hi.p) / hi.q, 200)
-        value, whole = [mpmath.quad(sp.lambdify(x, g, "mpmath"), points) if lo != hi
-                        else mpmath.mpf(0) for g in (rest, f)]
+        lo_, hi_ = mpmath.mpf(lo.p) / lo.q, mpmath.mpf(hi.p) / hi.q
+        value = logarithms(rest, lo_, hi_)
+        # The check integrates numerically, with breakpoints below every pole, however close to
+        # the real axis.
+        poles = [mpmath.re(r) for r in mpmath.polyroots(
+            [mp(c) for c in d.sqf_part().all_coeffs()],
+            maxsteps=500, extraprec=400)] if d.degree() > 0 else []
+        points = sorted(set(list(mpmath.linspace(min(lo_, hi_), max(lo_, hi_), 200)) +
+                            [p for p in poles if min(lo_, hi_) < p < max(lo_, hi_)]))
+        whole = mpmath.quad(sp.lambdify(x, f, "mpmath"), points) if lo != hi else mpmath.mpf(0)
+        if hi < lo:
+            whole = -whole
         difference = whole - mpmath.mpf(exact.numerator) / exact.denominator - value
     if abs(difference) > 1e-30 * max(1, abs(whole)):
         raise ValueError("the parts disagree with the whole: %s" % numerator)
