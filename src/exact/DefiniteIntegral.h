@@ -51,7 +51,7 @@ class DefiniteIntegral {
 
 struct DefiniteIntegral::OrPole {
   std::optional<DefiniteIntegral> integral;
-  // The pole nearest to it as a Double, where integral is empty.
+  // Where integral is empty: the nearest Double of a pole in the closed interval.
   double pole = 0;
 };
 
