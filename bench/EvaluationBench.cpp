@@ -104,7 +104,7 @@ void RunOfTwentyTinyZeros(benchmark::State& state) {
 }
 BENCHMARK(RunOfTwentyTinyZeros)->Unit(benchmark::kMillisecond);
 
-// 100001 samples of the start function between its gap -4 and its zeros.
+// The start function between its gap -4 and its zeros, integrated and shown at 6 decimals.
 void IntegralOfStartFunction(benchmark::State& state) {
   HauptF& w = OpenedWindow();
   w.EingF().SetText("(x-2)(x^2+x+1)(x^2-3)");
@@ -113,10 +113,25 @@ void IntegralOfStartFunction(benchmark::State& state) {
   for (auto _ : state) {
     std::string luecke;
     w.Integriere(-3, 1, luecke);
-    benchmark::DoNotOptimize(w.Integral);
+    benchmark::DoNotOptimize(w.Integral.Rounded(6));
   }
 }
 BENCHMARK(IntegralOfStartFunction)->Unit(benchmark::kMillisecond);
+
+// Degree sum 20 with a double complex pole pair, over an interval between zeros and poles, shown
+// at 6 decimals.
+void IntegralAtDegreeSum20(benchmark::State& state) {
+  HauptF& w = OpenedWindow();
+  w.EingF().SetText("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)");
+  w.EingF2().SetText("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x^2+1)^2");
+  w.Funktionsauswertung();
+  for (auto _ : state) {
+    std::string luecke;
+    w.Integriere(-0.5, 1.5, luecke);
+    benchmark::DoNotOptimize(w.Integral.Rounded(6));
+  }
+}
+BENCHMARK(IntegralAtDegreeSum20)->Unit(benchmark::kMillisecond);
 
 // g and f of degree 10 each, with multiple zeros and poles on decimals: "f := g * f" stays just
 // below its limit of 21.

@@ -166,7 +166,7 @@ class HauptF : public QMainWindow, public CoreContext {
   double mx = 1.0;
   double dy = 1.0;
   double deltax = 1.0;
-  double Integral = 0.0;
+  exact::DefiniteIntegral Integral;
   bool NeueGrenzen = false;
   std::int32_t oldx = 0;
   std::int32_t oldy = 0;
@@ -207,7 +207,8 @@ class HauptF : public QMainWindow, public CoreContext {
   // belongs to f and the bounds shown, otherwise empty.
   void IntegralNeuRunden();
   // Integrates f from a to b into Integral; otherwise gap becomes the text of a gap in [a; b].
-  void Integriere(double a, double b, std::string& gap);
+  // False, with Integral unchanged, where the integral lies beyond the range of Double.
+  bool Integriere(double a, double b, std::string& gap);
   void Verschieben();
   // Whether the term fields show anything but the last analysed f.
   bool TermfelderNeu() const;

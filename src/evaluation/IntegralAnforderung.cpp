@@ -1,10 +1,8 @@
-#include <cmath>
 #include <string>
 
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
 #include "app/HauptF.h"
-#include "evaluation/Wertetabelle.h"
 
 namespace {
 
@@ -53,16 +51,16 @@ void HauptF::Integralanforderung() {
   if (IntegralSchluessel != schluessel) {
     IntegralSchluessel.reset();
     std::string luecke;
-    Integriere(a, b, luecke);
+    const bool darstellbar = Integriere(a, b, luecke);
     if (!luecke.empty()) {
       IntegralF().SetText("");
       MsgBox("Im Integrationsintervall " + Intervall(a, b) + " liegt die Definitionslücke " +
              luecke);
       return;
     }
-    // A step, a sample or a sum beyond the range of Double is no result to show; the empty field
-    // alone would look as if the button had done nothing.
-    if (!std::isfinite(Integral)) {
+    // A value beyond the range of Double is no result to show; the empty field alone would look
+    // as if the button had done nothing.
+    if (!darstellbar) {
       IntegralF().SetText("");
       MsgBox("Das Integral über " + Intervall(a, b) +
              " liegt außerhalb des Zahlenbereichs, den das Programm berechnen kann.");
@@ -70,20 +68,21 @@ void HauptF::Integralanforderung() {
     }
     IntegralSchluessel = schluessel;
   }
-  IntegralF().SetText(Auswertung::Ergebnistext(Stellenzahl, Integral));
+  IntegralF().SetText(Integral.Rounded(Stellenzahl).Text());
 }
 
 void HauptF::IntegralNeuRunden() {
   const Auswertung::Integralschluessel jetzt{RRR.Term2string(), Grenze(vonF()), Grenze(bisF())};
-  IntegralF().SetText(IntegralSchluessel == jetzt ? Auswertung::Ergebnistext(Stellenzahl, Integral)
-                                                  : "");
+  IntegralF().SetText(IntegralSchluessel == jetzt ? Integral.Rounded(Stellenzahl).Text() : "");
 }
 
-void HauptF::Integriere(double a, double b, std::string& gap) {
-  const Auswertung::Integralwert w = Auswertung::Integriere(RRR, a, b);
-  if (w.ok) {
-    Integral = w.wert;
-  } else {
+bool HauptF::Integriere(double a, double b, std::string& gap) {
+  Auswertung::Integralwert w = Auswertung::Integriere(RRR, a, b);
+  if (!w.ok) {
     gap = text::Str(w.luecke);
+    return true;
   }
+  if (!w.wert) return false;
+  Integral = std::move(*w.wert);
+  return true;
 }

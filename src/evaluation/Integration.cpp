@@ -1,38 +1,22 @@
 #include "evaluation/Integration.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "algebra/CoreContext.h"
+#include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
+#include "exact/Function.h"
+#include "exact/Operations.h"
 #include "roots/ExakteNullstellen.h"
 
 namespace Auswertung {
-
-namespace {
-
-constexpr int kSchritte = 100000;
-
-int HoechsterKoeffizient(const PolynomT& p) {
-  int n = PolynomT::kMaxGrad;
-  while (n >= 0 && p.Koeff[n] == 0.0) --n;
-  return n;
-}
-
-// Horner from the highest non-zero coefficient down: the zeros above it add exact zeros at a
-// finite x, so this is PolynomT::FWert bit for bit at a fraction of its 43 steps.
-double Horner(const PolynomT& p, int oben, double x) {
-  double s = 0;
-  for (int n = oben; n >= 0; --n) s = s * x + p.Koeff[n];
-  return s;
-}
-
-}  // namespace
 
 Integralwert Integriere(const RationalT& f, double a, double b) {
   Integralwert w;
   ZeroSet luecken;
   Analyse::Termnullstellen(f, 1, luecken);
+  CoreContext& kontext = CoreContext::Instanz();
   w.ok = true;
   for (int i = 1; i <= luecken.count(); ++i) {
     const double x = luecken[i];
@@ -41,26 +25,24 @@ Integralwert Integriere(const RationalT& f, double a, double b) {
       w.ok = false;
       w.luecke = x;
     }
-  }
-  if (!w.ok) return w;
-
-  const double h = (b - a) / kSchritte;
-  // Every sample of a step that is not finite, and so the sum, is infinite or NaN.
-  if (!std::isfinite(h)) {
-    w.wert = std::numeric_limits<double>::quiet_NaN();
-    return w;
-  }
-  const int oz = HoechsterKoeffizient(f.Zl);
-  const int on = HoechsterKoeffizient(f.Nn);
-  CoreContext& kontext = CoreContext::Instanz();
-  double summe = 0;
-  for (int k = 0; k <= kSchritte; ++k) {
-    const double x = a + k * h;
-    const double y = f.Np == 1 ? Horner(f.Zl, oz, x) / Horner(f.Nn, on, x) : f.FWert(x);
-    summe = summe + h * y;
     kontext.Yield();
   }
-  w.wert = summe;
+  if (!w.ok || !std::isfinite(a) || !std::isfinite(b)) return w;
+
+  const exact::Function* e = exact::ExactOf(f);
+  const exact::Polynomial zaehler = e ? e->Numerator() : exact::Polynomial::Of(f.Zl);
+  const exact::Polynomial nenner =
+      e ? e->Denominator()
+        : exact::Polynomial::Of(f.Nn).Pow(static_cast<unsigned long>(std::max(f.Np, 0)));
+  if (nenner.IsZero()) return w;
+  exact::DefiniteIntegral::OrPole integral = exact::DefiniteIntegral::Of(
+      zaehler, nenner, exact::ValueOf(text::Str(a)), exact::ValueOf(text::Str(b)));
+  if (!integral.integral) {
+    w.ok = false;
+    w.luecke = integral.pole;
+  } else if (!integral.integral->BeyondDoubles()) {
+    w.wert = std::move(integral.integral);
+  }
   return w;
 }
 

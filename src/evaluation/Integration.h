@@ -1,22 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "algebra/RationalT.h"
+#include "exact/DefiniteIntegral.h"
 
 namespace Auswertung {
 
 struct Integralwert {
   bool ok = false;
-  // Not finite when the step or the sum is not; such a value is no result.
-  double wert = 0;
+  // Empty where the integral lies beyond the range of Double, which has no number to show.
+  std::optional<exact::DefiniteIntegral> wert;
   // The largest gap of f in the closed interval, when there is one.
   double luecke = 0;
 };
 
-// The integral of f from a to b as h times the sum of f at the 100001 points a, a + h, ..., b,
-// both ends at full weight; refused when a gap of f lies in the closed interval (the product
-// (a - x)(b - x) negative or zero within 1e-9).
+// The exact integral of f from a to b, where a and b stand for the decimals that the bound fields
+// show for them, of f's exact terms or, where f carries none, of the exact values of its Doubles.
+// Refused when a gap of f lies in the closed interval: the product (a - x)(b - x) negative or zero
+// within 1e-9, or a pole of the exact terms.
 Integralwert Integriere(const RationalT& f, double a, double b);
 
 // What a stored integral belongs to: a request integrates again whenever its key differs.

@@ -71,6 +71,30 @@ Decimal Rounded(const Rational& q, int decimals) {
   return FromScaled(k.get(), static_cast<unsigned long>(decimals));
 }
 
+std::optional<Decimal> Rounded(const arb_struct* x, int decimals) {
+  if (!arb_is_finite(x)) return std::nullopt;
+  Integer lo;
+  Integer hi;
+  Integer exponent;
+  arb_get_interval_fmpz_2exp(lo.get(), hi.get(), exponent.get(), x);
+  const slong e = fmpz_get_si(exponent.get());
+  // Rounding half away from zero never decreases, so both ends rounding alike decides the ball.
+  Integer rounded[2];
+  const fmpz* ends[2] = {lo.get(), hi.get()};
+  for (int i = 0; i < 2; ++i) {
+    Rational end;
+    fmpz_set(fmpq_numref(end.get()), ends[i]);
+    if (e >= 0) {
+      fmpq_mul_2exp(end.get(), end.get(), static_cast<ulong>(e));
+    } else {
+      fmpq_div_2exp(end.get(), end.get(), static_cast<ulong>(-e));
+    }
+    RoundScaled(rounded[i].get(), end.get(), static_cast<unsigned long>(decimals));
+  }
+  if (!fmpz_equal(rounded[0].get(), rounded[1].get())) return std::nullopt;
+  return FromScaled(rounded[0].get(), static_cast<unsigned long>(decimals));
+}
+
 Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   const auto d = static_cast<unsigned long>(decimals);
   // Where the bracket, scaled in Doubles and widened by their rounding, holds no boundary, every

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include <arb.h>
 
 #include "exact/Polynomial.h"
 #include "exact/RealZero.h"
@@ -23,6 +26,10 @@ struct Decimal {
 void RoundScaled(fmpz* k, const fmpq* q, unsigned long decimals);
 
 Decimal Rounded(const Rational& q, int decimals);
+
+// The number that the ball x holds, rounded; nothing while the ball holds a rounding boundary, or
+// is no finite ball, so that its points may round apart.
+std::optional<Decimal> Rounded(const arb_struct* x, int decimals);
 
 // The zero z of the square-free p, rounded. Only where z's bracket holds a rounding boundary does
 // z's Double not decide: the boundary is a decimal, and the sign of p there tells on which side

@@ -51,7 +51,7 @@ TEST_F(StartupTest, ConstructionDefaultsBeforeInit) {
   EXPECT_EQ(w.KPMenge.count(), 0);
   EXPECT_EQ(w.RListe, std::vector<std::string>{""});
   EXPECT_EQ(w.Report, "");
-  EXPECT_EQ(w.Integral, 0.0);
+  EXPECT_EQ(w.Integral.Rounded(7).Text(), "0");
   EXPECT_EQ(w.PPP, nullptr) << "PPP set means Init has run";
   EXPECT_EQ(w.Asymptote, nullptr);
   EXPECT_EQ(w.BinKoeff[42][21], 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "EvaluationWindow.h"
+#include "exact/DefiniteIntegral.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST_F(IntegralAnforderungTest, IntegralOverTheTypedInterval) {
   };
   const Case cases[] = {
       {"f = 1 over [0; 1]", "1", "1", "0", "1", "    1 Dezimale", "0", "1", "1"},
-      {"100001 samples at full weight", "1", "1", "0", "1", "    5 Dezimalen", "0", "1", "1.00001"},
-      {"a > b", "1", "1", "1", "0", "    5 Dezimalen", "1", "0", "-1.00001"},
+      {"the exact value, no sum of samples", "1", "1", "0", "1", "    5 Dezimalen", "0", "1", "1"},
+      {"a > b", "1", "1", "1", "0", "    5 Dezimalen", "1", "0", "-1"},
       {"a decimal comma and letters are cleaned", "x", "1", "x0,5", "1,5", "    1 Dezimale", "0.5",
        "1.5", "1"},
       {"a gap outside the interval", "1", "x", "1", "2", "    3 Dezimalen", "1", "2", "0.693"},
@@ -44,6 +45,58 @@ TEST_F(IntegralAnforderungTest, IntegralOverTheTypedInterval) {
     EXPECT_EQ(Text("bisF"), c.bis2) << c.why;
     EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why;
     EXPECT_FALSE(window().NeueGrenzen) << c.why;
+  }
+}
+
+// The integral field shows the exact integral over the decimals the bound fields show, rounded
+// once at the decimals chosen; choosing other decimals rounds the same integral anew.
+TEST_F(IntegralAnforderungTest, TheExactIntegralRoundedOnce) {
+  struct Case {
+    const char* why;
+    const char* zaehler;
+    const char* nenner;
+    const char* von;
+    const char* bis;
+    const char* rundung;
+    const char* ergebnis;
+    const char* rundung2;
+    const char* ergebnis2;
+  };
+  const Case cases[] = {
+      {"1 over [0; 1]", "1", "1", "0", "1", "    5 Dezimalen", "1", "    6 Dezimalen", "1"},
+      {"x^2 over [0; 1]", "x^2", "1", "0", "1", "    6 Dezimalen", "0.333333", "    1 Dezimale",
+       "0.3"},
+      {"x^2 over [-50; 50]", "x^2", "1", "-50", "50", "   ganze Zahlen", "83333", "    3 Dezimalen",
+       "83333.333"},
+      {"1/x over [1; 3]", "1", "x", "1", "3", "    6 Dezimalen", "1.098612", "    4 Dezimalen",
+       "1.0986"},
+      {"a polynomial part and an arc tangent", "x^5-3x", "x^2+1", "-2", "5", "    2 Dezimalen",
+       "140.1", "    6 Dezimalen", "140.101341"},
+      {"decimal coefficients", "0.5x^2+1", "x^2+0.25", "0", "10", "    4 Dezimalen", "7.6615",
+       "   ganze Zahlen", "8"},
+      {"exactly on a boundary", "2x", "(x^2+1)^2", "0", "1", "   ganze Zahlen", "1",
+       "    1 Dezimale", "0.5"},
+      {"the bound fields' decimals: 0.045 is a tie", "x", "1", "0", "0,3", "    2 Dezimalen",
+       "0.05", "    1 Dezimale", "0"},
+      {"an odd integrand over a symmetric interval", "x^3", "x^4+1", "-2", "2", "    6 Dezimalen",
+       "0", "   ganze Zahlen", "0"},
+      {"0.01 from a pole", "1", "x", "0.01", "1", "    6 Dezimalen", "4.60517", "    2 Dezimalen",
+       "4.61"},
+      {"a large value beside an arc tangent", "x^10", "x^10+1", "0",
+       "10000000000000000000000000000000", "    1 Dezimale", "9999999999999999999999999999999",
+       "   ganze Zahlen", "9999999999999999999999999999999"},
+      {"a bound of more digits than a Double holds: the field's 1", "1", "1", "0",
+       "1.000000000000000000001", "    6 Dezimalen", "1", "    5 Dezimalen", "1"},
+      {"0.0001 from a pole", "1", "x", "0.0001", "1", "    6 Dezimalen", "9.21034",
+       "   ganze Zahlen", "9"},
+  };
+  for (const auto& c : cases) {
+    WaehleRundung(c.rundung);
+    Analysiere(c.zaehler, c.nenner);
+    Integriere(c.von, c.bis);
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why;
+    WaehleRundung(c.rundung2);
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis2) << c.why << ", rounded anew";
   }
 }
 
@@ -62,6 +115,8 @@ TEST_F(IntegralAnforderungTest, AGapInTheIntervalIsRefused) {
        "Im Integrationsintervall [0;1] liegt die Definitionslücke 0"},
       {"the larger of two gaps", "(x+4)(x-2)", "-5", "5",
        "Im Integrationsintervall [-5;5] liegt die Definitionslücke 2"},
+      {"a pole 1e-10 beyond an end, within the tolerance", "x", "0.0000000001", "1",
+       "Im Integrationsintervall [0.0000000001;1] liegt die Definitionslücke 0"},
   };
   for (const auto& c : cases) {
     Analysiere("1", c.nenner);
@@ -91,8 +146,6 @@ TEST_F(IntegralAnforderungTest, AnIntegralBeyondDoubleIsRefusedWithAMessage) {
       {"a sum of finite samples that overflows", "x^20", "1", "0", "1000000000000000",
        "[0;1000000000000000]"},
       {"a sample beyond the range", "x^20", "1", "0", "10000000000000000", "[0;10000000000000000]"},
-      {"a sample that is not a number", "x^10", "x^10+1", "0", "1" + std::string(31, '0'),
-       "[0;1" + std::string(31, '0') + "]"},
   };
   for (const auto& c : cases) {
     Analysiere("1", "1");
@@ -154,7 +207,10 @@ TEST_F(IntegralAnforderungTest, NeverShowsTheIntegralOfAnotherFunctionOrInterval
        "5"},
       {"nothing changed: the stored value, not a new sum",
        [&] {
-         window().Integral = 99;
+         window().Integral = *exact::DefiniteIntegral::Of(
+                                  exact::Polynomial::Constant(99), exact::Polynomial::Constant(1),
+                                  exact::Rational(0.0), exact::Rational(1.0))
+                                  .integral;
          Druecke("IntegralB");
        },
        "99"},
@@ -165,8 +221,7 @@ TEST_F(IntegralAnforderungTest, NeverShowsTheIntegralOfAnotherFunctionOrInterval
        },
        ""},
       {"the request after the rounding change", [&] { Druecke("IntegralB"); }, "4"},
-      {"a valid stored value is rounded anew", [&] { WaehleRundung("    5 Dezimalen"); },
-       "4.00004"},
+      {"a valid stored value is rounded anew", [&] { WaehleRundung("    5 Dezimalen"); }, "4"},
       {"the bounds changed",
        [&] {
          window().bisF().SetText("2");

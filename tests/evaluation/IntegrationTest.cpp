@@ -1,6 +1,7 @@
 #include "evaluation/Integration.h"
 
-#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "CoreTest.h"
 #include "TestFunctions.h"
@@ -9,26 +10,47 @@ namespace {
 
 using IntegrationTest = CoreTest;
 
-TEST_F(IntegrationTest, SumOf100001Samples) {
+// These f carry no exact terms, as if analysed on their Doubles alone: the integral is that of
+// the Doubles' exact values.
+TEST_F(IntegrationTest, ExactIntegralOfTheDoublesRoundedOnce) {
   struct Case {
     const char* why;
     Koeffizienten zl, nn;
-    double a, b, wert;
+    std::int32_t np;
+    double a, b;
+    int stellen;
+    const char* gezeigt;
   };
   const Case cases[] = {
-      {"f = 1 over [0; 1]: both ends at full weight", {1}, {1}, 0, 1, 1.00001},
-      {"a > b gives the negative", {1}, {1}, 1, 0, -1.00001},
-      {"a = b gives 0", {0, 0, 3}, {1}, 2, 2, 0},
-      {"x over [0; 2]", {0, 1}, {1}, 0, 2, 2.00002},
-      {"a gap outside the interval", {1}, {0, 1}, 1, 2, std::log(2.0)},
+      {"f = 1 over [0; 1]: 1, not a sum of 100001 samples", {1}, {1}, 1, 0, 1, 6, "1"},
+      {"a > b gives the negative", {1}, {1}, 1, 1, 0, 6, "-1"},
+      {"a = b gives 0", {0, 0, 3}, {1}, 1, 2, 2, 6, "0"},
+      {"x over [0; 2]", {0, 1}, {1}, 1, 0, 2, 6, "2"},
+      {"a gap outside the interval: ln 2", {1}, {0, 1}, 1, 1, 2, 6, "0.693147"},
+      {"the start function", {6, 3, 1, -4, -1, 1}, {4, 1, 8, 2, 4, 1}, 1, -3.5, 1.25, 6, "-0.5343"},
+      {"a denominator exponent: pi/8 + 1/4", {1}, {1, 0, 1}, 2, 0, 1, 6, "0.642699"},
+      {"the Double next to 0.1 rounds as 0.1", {0.1}, {1}, 1, 0, 1, 6, "0.1"},
   };
   for (const auto& c : cases) {
     RationalT f;
-    Setze(f, c.zl, c.nn);
+    Setze(f, c.zl, c.nn, c.np);
     const Auswertung::Integralwert w = Auswertung::Integriere(f, c.a, c.b);
     EXPECT_TRUE(w.ok) << c.why;
-    EXPECT_NEAR(w.wert, c.wert, 2e-5) << c.why;
+    ASSERT_TRUE(w.wert.has_value()) << c.why;
+    EXPECT_EQ(w.wert->Rounded(c.stellen).Text(), c.gezeigt) << c.why;
   }
+}
+
+TEST_F(IntegrationTest, TheBoundsAreTheDecimalsTheFieldsShow) {
+  RationalT f;
+  Setze(f, {0, 1}, {1});
+  // x over [0; 0.3] is 0.045, a tie at two decimals; the Double next to 0.3 lies below it.
+  const Auswertung::Integralwert w = Auswertung::Integriere(f, 0, 0.3);
+  ASSERT_TRUE(w.wert.has_value());
+  EXPECT_EQ(w.wert->Rounded(2).Text(), "0.05");
+  const Auswertung::Integralwert r = Auswertung::Integriere(f, 0, -0.3);
+  ASSERT_TRUE(r.wert.has_value());
+  EXPECT_EQ(r.wert->Rounded(2).Text(), "0.05") << "x is odd: over [0; -0.3] as well";
 }
 
 TEST_F(IntegrationTest, RefusesAGapInTheClosedInterval) {
@@ -52,36 +74,24 @@ TEST_F(IntegrationTest, RefusesAGapInTheClosedInterval) {
   }
 }
 
-TEST_F(IntegrationTest, AStepOrSumBeyondDoubleIsNoNumber) {
+TEST_F(IntegrationTest, AnIntegralBeyondDoubleHasNoValue) {
   struct Case {
     const char* why;
     Koeffizienten zl;
     double a, b;
   };
   const Case cases[] = {
-      {"bounds so far apart that the step is infinite", {1}, -1e308, 1e308},
-      {"a finite step whose samples overflow", {0, 0, 1}, 0, 1e200},
+      {"bounds so far apart that the integral of 1 is beyond", {1}, -1e308, 1e308},
+      {"the square of a large bound", {0, 0, 1}, 0, 1e200},
+      {"an infinite bound", {1}, 0, std::numeric_limits<double>::infinity()},
   };
   for (const auto& c : cases) {
     RationalT f;
     Setze(f, c.zl, {1});
     const Auswertung::Integralwert w = Auswertung::Integriere(f, c.a, c.b);
     EXPECT_TRUE(w.ok) << c.why;
-    EXPECT_FALSE(std::isfinite(w.wert)) << c.why;
+    EXPECT_FALSE(w.wert.has_value()) << c.why;
   }
-}
-
-TEST_F(IntegrationTest, SameSumAsTheLiteralFormula) {
-  RationalT f;
-  SetzeStartfunktion(f);
-  const double a = -3.5;
-  const double b = 1.25;
-  const double h = (b - a) / 100000;
-  double literal = 0;
-  for (int k = 0; k <= 100000; ++k) literal = literal + h * f.FWert(a + k * h);
-  const Auswertung::Integralwert w = Auswertung::Integriere(f, a, b);
-  ASSERT_TRUE(w.ok);
-  EXPECT_EQ(w.wert, literal);
 }
 
 TEST_F(IntegrationTest, KeyComparesFunctionAndBounds) {

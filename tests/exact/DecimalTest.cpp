@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ExactTestSupport.h"
+#include "exact/Ball.h"
 #include "exact/Decimal.h"
 #include "exact/Operations.h"
 
@@ -47,6 +48,42 @@ TEST(DecimalTest, AnExactValueIsRoundedOnceHalvesAwayFromZero) {
   fmpq_set_si(third.get(), -2, 3);
   EXPECT_EQ(exact::Rounded(third, 0).Text(), "-1");
   EXPECT_EQ(exact::Rounded(third, 6).Text(), "-0.666667");
+}
+
+TEST(DecimalTest, ABallIsRoundedOnlyWhereAllItsPointsRoundAlike) {
+  struct Case {
+    const char* why;
+    const char* mid;
+    const char* radius;
+    int decimals;
+    const char* shown;  // nullptr: undecided
+  };
+  const Case cases[] = {
+      {"inside one step", "0.333", "0.0001", 2, "0.33"},
+      {"a point on a tie rounds away from zero", "0.125", "0", 2, "0.13"},
+      {"a negative point on a tie", "-0.125", "0", 2, "-0.13"},
+      {"holding a tie", "0.125", "0.000001", 2, nullptr},
+      {"holding 0 within half a step", "0", "0.004", 2, "0"},
+      {"reaching the tie below 0", "-0.004", "0.001", 2, nullptr},
+      {"ending just below a tie", "2.4", "0.0999", 0, "2"},
+  };
+  for (const auto& c : cases) {
+    exact::Ball b;
+    exact::Ball r;
+    arb_set_str(b.get(), c.mid, 256);
+    arb_set_str(r.get(), c.radius, 256);
+    arb_add_error(b.get(), r.get());
+    const std::optional<exact::Decimal> d = exact::Rounded(b.get(), c.decimals);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(d.has_value()) << c.why;
+    } else {
+      ASSERT_TRUE(d.has_value()) << c.why;
+      EXPECT_EQ(d->Text(), c.shown) << c.why;
+    }
+  }
+  exact::Ball unendlich;
+  arb_pos_inf(unendlich.get());
+  EXPECT_FALSE(exact::Rounded(unendlich.get(), 0).has_value()) << "no finite ball";
 }
 
 TEST(DecimalTest, AZeroIsRoundedOnTheSideOfTheBoundaryItLiesOn) {

@@ -1,0 +1,210 @@
+#include "exact/DefiniteIntegral.h"
+
+#include <acb.h>
+#include <acb_poly.h>
+#include <arb_fmpz_poly.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "exact/IntegralParts.h"
+#include "exact/VanishingRest.h"
+
+namespace exact {
+namespace {
+
+// The zeros of a square-free polynomial as arb isolates them: the real ones first, ascending,
+// with an imaginary part of exactly 0, then each complex pair.
+class Roots {
+ public:
+  Roots(const Polynomial& d, long precision)
+      : count_(std::max(d.Degree(), 0)), roots_(_acb_vec_init(count_)) {
+    if (count_ == 0) return;
+    fmpz_poly_t whole;
+    fmpz_poly_init(whole);
+    fmpq_poly_get_numerator(whole, d.get());
+    arb_fmpz_poly_complex_roots(roots_, whole, 0, precision);
+    fmpz_poly_clear(whole);
+  }
+  ~Roots() { _acb_vec_clear(roots_, count_); }
+  Roots(const Roots&) = delete;
+  Roots& operator=(const Roots&) = delete;
+
+  slong count() const { return count_; }
+  const acb_struct* operator[](slong i) const { return roots_ + i; }
+
+ private:
+  slong count_;
+  acb_ptr roots_;
+};
+
+long Bits(const Rational& q) {
+  return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
+}
+
+// q(b) - q(a) for a fraction q whose denominator vanishes at neither bound.
+void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, const Rational& a,
+                   const Rational& b) {
+  Rational va = n.ValueAt(a);
+  Rational vb = n.ValueAt(b);
+  fmpq_div(va.get(), va.get(), d.ValueAt(a).get());
+  fmpq_div(vb.get(), vb.get(), d.ValueAt(b).get());
+  fmpq_add(sum.get(), sum.get(), vb.get());
+  fmpq_sub(sum.get(), sum.get(), va.get());
+}
+
+// A real zero of d inside [lo; hi], as a Double, once the balls tell; d has none at lo or hi.
+std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi,
+                                 long precision) {
+  Ball l;
+  Ball h;
+  for (;; precision *= 2) {
+    arb_set_fmpq(l.get(), lo.get(), precision);
+    arb_set_fmpq(h.get(), hi.get(), precision);
+    const Roots roots(d, precision);
+    bool decided = true;
+    for (slong i = 0; i < roots.count() && arb_is_zero(acb_imagref(roots[i])); ++i) {
+      const arb_struct* r = acb_realref(roots[i]);
+      if (arb_lt(r, l.get()) || arb_gt(r, h.get())) continue;
+      if (arb_gt(r, l.get()) && arb_lt(r, h.get())) return arf_get_d(arb_midref(r), ARF_RND_NEAR);
+      decided = false;
+    }
+    if (decided) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynomial& d,
+                                              const Rational& a, const Rational& b) {
+  const Polynomial common = Polynomial::Gcd(n, d);
+  const Polynomial numerator = n.Quotient(common);
+  const Polynomial denominator = d.Quotient(common);
+  OrPole result;
+  for (const Rational* end : {&a, &b}) {
+    if (denominator.SignAt(*end) == 0) {
+      result.pole = end->ToDouble();
+      return result;
+    }
+  }
+  DefiniteIntegral integral;
+  if (fmpq_equal(a.get(), b.get())) {
+    result.integral = integral;
+    return result;
+  }
+  const IntegralParts parts = SplitIntegral(numerator, denominator);
+  const bool ascending = fmpq_cmp(a.get(), b.get()) < 0;
+  const long precision = 128 + std::max(Bits(a), Bits(b));
+  if (const std::optional<double> pole =
+          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a, precision)) {
+    result.pole = *pole;
+    return result;
+  }
+  integral.a_ = a;
+  integral.b_ = b;
+  const Rational pa = parts.polynomial.ValueAt(a);
+  const Rational pb = parts.polynomial.ValueAt(b);
+  fmpq_sub(integral.rational_.get(), pb.get(), pa.get());
+  for (const IntegralParts::Fraction& f : parts.fractions)
+    AddDifference(integral.rational_, f.numerator, f.denominator, a, b);
+  if (!OddAbout(parts.logNumerator, parts.logDenominator, a, b)) {
+    integral.logNumerator_ = parts.logNumerator;
+    integral.logDenominator_ = parts.logDenominator;
+    integral.Rest(precision);
+  }
+  result.integral = std::move(integral);
+  return result;
+}
+
+const Ball& DefiniteIntegral::Rest(long precision) const {
+  if (precision <= precision_) return rest_;
+  const Roots roots(logDenominator_, precision);
+  acb_poly_t n;
+  acb_poly_t dd;
+  acb_poly_init(n);
+  acb_poly_init(dd);
+  acb_poly_set_fmpq_poly(n, logNumerator_.get(), precision);
+  acb_poly_set_fmpq_poly(dd, logDenominator_.Derivative().get(), precision);
+  acb_t a, b, residue, d, la, lb;
+  acb_init(a);
+  acb_init(b);
+  acb_init(residue);
+  acb_init(d);
+  acb_init(la);
+  acb_init(lb);
+  arb_set_fmpq(acb_realref(a), a_.get(), precision);
+  arb_set_fmpq(acb_realref(b), b_.get(), precision);
+  arb_zero(rest_.get());
+  // The antiderivative is the sum of residue * log(x - r) over the zeros r. At a real zero the
+  // ratio (b - r) / (a - r) is positive, since no zero lies between the bounds; a complex pair
+  // adds twice the real part of its upper zero's term, and x - r never meets the logarithm's cut.
+  for (slong i = 0; i < roots.count(); ++i) {
+    const acb_struct* r = roots[i];
+    const bool real = arb_is_zero(acb_imagref(r));
+    if (!real && arb_is_negative(acb_imagref(r))) continue;
+    if (!real && !arb_is_positive(acb_imagref(r))) {
+      arb_indeterminate(rest_.get());
+      break;
+    }
+    acb_poly_evaluate(residue, n, r, precision);
+    acb_poly_evaluate(d, dd, r, precision);
+    acb_div(residue, residue, d, precision);
+    acb_sub(la, a, r, precision);
+    acb_sub(lb, b, r, precision);
+    if (real) {
+      arb_div(acb_realref(lb), acb_realref(lb), acb_realref(la), precision);
+      arb_log(acb_realref(lb), acb_realref(lb), precision);
+      arb_addmul(rest_.get(), acb_realref(residue), acb_realref(lb), precision);
+    } else {
+      acb_log(la, la, precision);
+      acb_log(lb, lb, precision);
+      acb_sub(lb, lb, la, precision);
+      acb_mul(lb, lb, residue, precision);
+      arb_mul_2exp_si(acb_realref(lb), acb_realref(lb), 1);
+      arb_add(rest_.get(), rest_.get(), acb_realref(lb), precision);
+    }
+  }
+  acb_clear(a);
+  acb_clear(b);
+  acb_clear(residue);
+  acb_clear(d);
+  acb_clear(la);
+  acb_clear(lb);
+  acb_poly_clear(n);
+  acb_poly_clear(dd);
+  precision_ = precision;
+  return rest_;
+}
+
+Ball DefiniteIntegral::Enclosure(long precision) const {
+  Ball t;
+  arb_set_fmpq(t.get(), rational_.get(), precision);
+  arb_add(t.get(), t.get(), Rest(precision).get(), precision);
+  return t;
+}
+
+Decimal DefiniteIntegral::Rounded(int decimals) const {
+  if (logNumerator_.IsZero()) return exact::Rounded(rational_, decimals);
+  long precision = std::max(precision_, 128L);
+  if (std::optional<Decimal> d = exact::Rounded(Enclosure(precision).get(), decimals)) return *d;
+  // Only a rest of exactly 0 puts the value on a boundary; where the zeros are rational, their
+  // logarithms tell.
+  if (RationalLogarithmsCancel(logNumerator_, logDenominator_, a_, b_))
+    return exact::Rounded(rational_, decimals);
+  while (precision < kMaxPrecision) {
+    precision *= 2;
+    if (std::optional<Decimal> d = exact::Rounded(Enclosure(precision).get(), decimals)) return *d;
+  }
+  if (arb_contains_zero(rest_.get())) return exact::Rounded(rational_, decimals);
+  Ball midpoint;
+  arb_set_arf(midpoint.get(), arb_midref(Enclosure(precision_).get()));
+  return exact::Rounded(midpoint.get(), decimals).value_or(Decimal{});
+}
+
+bool DefiniteIntegral::BeyondDoubles() const {
+  if (logNumerator_.IsZero()) return !std::isfinite(rational_.ToDouble());
+  const Ball t = Enclosure(std::max(precision_, 128L));
+  return !std::isfinite(arf_get_d(arb_midref(t.get()), ARF_RND_NEAR));
+}
+
+}  // namespace exact

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "exact/Ball.h"
+#include "exact/Decimal.h"
+#include "exact/Polynomial.h"
+
+namespace exact {
+
+// The definite integral of a rational function between two rational bounds: an exact rational
+// part, and the logarithms and arc tangents of the rest, held as a ball that the precision is
+// raised for until the rounding is decided. The rest is dropped where it is exactly 0: where
+// Hermite's reduction leaves none, or where it is odd about the middle of the interval; where its
+// ball holds a rounding boundary, its logarithms at rational zeros are asked whether they cancel.
+class DefiniteIntegral {
+ public:
+  // Refused where a pole of the function lies in the closed interval.
+  struct OrPole;
+
+  // The integral over [a; a], 0.
+  DefiniteIntegral() = default;
+
+  // n / d from a to b; d must not be 0.
+  static OrPole Of(const Polynomial& n, const Polynomial& d, const Rational& a, const Rational& b);
+
+  // Rounded once to decimals. Where the ball still holds a rounding boundary at kMaxPrecision
+  // bits (a rest at irrational zeros that is 0 without symmetry), the rest is taken for 0 if its
+  // ball holds 0, since a value on a boundary is rational and the rest is either 0 or
+  // transcendental; otherwise the ball's midpoint is rounded.
+  Decimal Rounded(int decimals) const;
+  // Whether the magnitude lies above the largest Double.
+  bool BeyondDoubles() const;
+
+  static constexpr long kMaxPrecision = 8192;
+
+ private:
+  // The rest's ball at precision bits at least.
+  const Ball& Rest(long precision) const;
+  // The whole integral's ball at precision bits at least.
+  Ball Enclosure(long precision) const;
+
+  Rational rational_;
+  Polynomial logNumerator_;
+  Polynomial logDenominator_;
+  Rational a_;
+  Rational b_;
+  mutable Ball rest_;
+  mutable long precision_ = 0;
+};
+
+struct DefiniteIntegral::OrPole {
+  std::optional<DefiniteIntegral> integral;
+  // Where integral is empty: the nearest Double of a pole in the closed interval.
+  double pole = 0;
+};
+
+}  // namespace exact
