@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exact/Enclosure.h"
 #include "exact/Integer.h"
 
 namespace exact {
@@ -34,18 +35,47 @@ Decimal FromScaled(std::int64_t k, unsigned long decimals) {
   return FromScaled(z.get(), decimals);
 }
 
-// Whether the zero of p in [lo, hi], where p has the sign sLo at lo, lies above the boundary
-// between the scaled whole numbers j and j + 1, or on it with the boundary above 0, where the half
-// rounds up.
-bool RoundsAbove(const Polynomial& p, int sLo, const fmpz* j, const fmpz* scale) {
+void PowerOfTen(fmpz* scale, unsigned long decimals) {
+  fmpz_set_ui(scale, 10);
+  fmpz_pow_ui(scale, scale, decimals);
+}
+
+// The rounding boundary between the scaled whole numbers j and j + 1: (2 j + 1) / (2 scale).
+Rational Boundary(const fmpz* j, const fmpz* scale) {
   Rational boundary;
   fmpz_mul_2exp(fmpq_numref(boundary.get()), j, 1);
   fmpz_add_ui(fmpq_numref(boundary.get()), fmpq_numref(boundary.get()), 1);
   fmpz_mul_2exp(fmpq_denref(boundary.get()), scale, 1);
   fmpq_canonicalise(boundary.get());
+  return boundary;
+}
+
+// Whether the zero of p in [lo, hi], where p has the sign sLo at lo, lies above the boundary
+// between the scaled whole numbers j and j + 1, or on it with the boundary above 0, where the half
+// rounds up.
+bool RoundsAbove(const Polynomial& p, int sLo, const fmpz* j, const fmpz* scale) {
+  const Rational boundary = Boundary(j, scale);
   const int s = p.SignAt(boundary);
   if (s == 0) return boundary.Sign() > 0;
   return s == sLo;
+}
+
+// Whether g vanishes at the zero of the square-free factor that [lo, hi] isolates: their common
+// factor, square-free as well, has no other zero there, so it does exactly where it changes sign
+// over the bracket or vanishes at an end.
+bool VanishesAt(const Polynomial& g, const Polynomial& factor, const Rational& lo,
+                const Rational& hi) {
+  const Polynomial common = Polynomial::Gcd(factor, g);
+  return !common.IsConstant() && common.SignAt(lo) * common.SignAt(hi) <= 0;
+}
+
+std::optional<Decimal> RoundedAt(const Polynomial& p, const Polynomial& q, const Rational& x,
+                                 int decimals) {
+  const Rational bottom = q.ValueAt(x);
+  if (bottom.Sign() == 0) return std::nullopt;
+  Rational v = p.ValueAt(x);
+  fmpq_div(v.get(), v.get(), bottom.get());
+  return Rounded(v, decimals);
 }
 
 }  // namespace
@@ -93,8 +123,7 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   RoundScaled(below.get(), lo.get(), d);
   RoundScaled(above.get(), hi.get(), d);
   Integer scale;
-  fmpz_set_ui(scale.get(), 10);
-  fmpz_pow_ui(scale.get(), scale.get(), d);
+  PowerOfTen(scale.get(), d);
   // The zero rounds to the least k in [below, above] that it does not round above.
   Integer mid;
   while (fmpz_cmp(below.get(), above.get()) < 0) {
@@ -107,6 +136,54 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
     }
   }
   return FromScaled(below.get(), d);
+}
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, int decimals) {
+  if (z.signAtLo == 0) {
+    Rational v;
+    if (!Polynomial::QuotientAt(p, q, z.x, v.get())) return std::nullopt;
+    return Rounded(v, decimals);
+  }
+  const auto d = static_cast<unsigned long>(decimals);
+  Integer scale;
+  PowerOfTen(scale.get(), d);
+  Rational lo(z.lo);
+  Rational hi(z.hi);
+  Integer below;
+  Integer above;
+  Integer step;
+  Integer tested;
+  bool tieSought = false;
+  bool poleSought = false;
+  for (long halvings = 0;; ++halvings) {
+    // Both the bracket and the rounding of the balls narrow the bounds; the precision grows with
+    // the halvings so that neither alone keeps them wide.
+    if (const std::optional<Bounds> b = QuotientBounds(p, q, lo, hi, 64 + 4 * halvings)) {
+      RoundScaled(below.get(), b->lower.get(), d);
+      RoundScaled(above.get(), b->upper.get(), d);
+      if (fmpz_equal(below.get(), above.get())) return FromScaled(below.get(), d);
+      fmpz_sub(step.get(), above.get(), below.get());
+      if (fmpz_is_one(step.get()) && !(tieSought && fmpz_equal(tested.get(), below.get()))) {
+        tieSought = true;
+        fmpz_set(tested.get(), below.get());
+        const Rational boundary = Boundary(below.get(), scale.get());
+        Polynomial g = q;
+        fmpq_poly_scalar_mul_fmpq(g.get(), g.get(), boundary.get());
+        if (VanishesAt(p - g, factor, lo, hi))
+          return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
+      }
+    } else if (!poleSought) {
+      poleSought = true;
+      if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
+    }
+    Rational mid;
+    fmpq_add(mid.get(), lo.get(), hi.get());
+    fmpq_div_2exp(mid.get(), mid.get(), 1);
+    const int s = factor.SignAt(mid);
+    if (s == 0) return RoundedAt(p, q, mid, decimals);
+    (s == z.signAtLo ? lo : hi) = mid;
+  }
 }
 
 }  // namespace exact

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "exact/Polynomial.h"
@@ -28,5 +29,13 @@ Decimal Rounded(const Rational& q, int decimals);
 // z's Double not decide: the boundary is a decimal, and the sign of p there tells on which side
 // of it the zero lies.
 Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals);
+
+// p(z) / q(z) at the zero z of the square-free factor, rounded; nothing where q vanishes at z.
+// Bounds of the value over z's bracket decide where they hold no rounding boundary. Where they
+// hold one, b, the value is b exactly when the common factor of the factor and p - b q vanishes
+// at z; otherwise the bracket is halved until the bounds leave b aside, which they do since the
+// value differs from b.
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, int decimals);
 
 }  // namespace exact

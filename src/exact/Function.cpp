@@ -93,23 +93,19 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
   return *criticalFactors_;
 }
 
-std::optional<double> Function::ValueInto(int i, double x, Rational& v) const {
+std::optional<double> Function::Value(int i, double x) const {
   const Quotient& q = Derivative(i);
+  Rational v;
   if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get())) return std::nullopt;
   const double nearest = v.ToDouble();
   if (!std::isfinite(nearest)) return std::nullopt;
   return nearest;
 }
 
-std::optional<double> Function::Value(int i, double x) const {
-  Rational v;
-  return ValueInto(i, x, v);
-}
-
-std::optional<Decimal> Function::Value(int i, double x, int decimals) const {
-  Rational v;
-  if (!ValueInto(i, x, v)) return std::nullopt;
-  return Rounded(v, decimals);
+std::optional<Decimal> Function::Value(int i, const Polynomial& factor, const RealZero& z,
+                                       int decimals) const {
+  const Quotient& q = Derivative(i);
+  return Rounded(q.numerator, q.denominator, factor, z, decimals);
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

@@ -44,13 +44,16 @@ class Function {
   };
   const std::vector<CriticalFactor>& CriticalFactors() const;
   // The value of the derivative of order i at x, rounded once; nothing at a pole or where the
-  // value lies beyond the Double range, which has no Double to show.
+  // value lies beyond the Double range, which has no Double to show. Worked out from whole
+  // numbers, since seeking the common divisor of long numbers would cost more than the rounding.
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;
-  // The value at x rounded once to decimals, also where its nearest Double lies on the other side
-  // of a rounding boundary; nothing where Value(i, x) gives nothing.
-  std::optional<Decimal> Value(int i, double x, int decimals) const;
+  // The value at the zero z of the square-free factor rounded once to decimals, also where z is
+  // irrational or the value's nearest Double lies on the other side of a rounding boundary;
+  // nothing at a pole.
+  std::optional<Decimal> Value(int i, const Polynomial& factor, const RealZero& z,
+                               int decimals) const;
 
  private:
   struct Quotient {
@@ -58,10 +61,6 @@ class Function {
     Polynomial denominator;
   };
   const Quotient& Derivative(int i) const;
-  // The value of the derivative of order i at x into v, not in lowest terms, since seeking the
-  // common divisor of long numbers would cost more than the rounding, and its nearest Double;
-  // nothing at a pole or where the value lies beyond the Double range.
-  std::optional<double> ValueInto(int i, double x, Rational& v) const;
 
   std::array<Polynomial, 2> terms_;
   std::array<std::array<double, PolynomT::kMaxGrad + 1>, 2> doubles_{};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "ExactTestSupport.h"
@@ -81,6 +82,62 @@ TEST(DecimalTest, AZeroIsRoundedOnTheSideOfTheBoundaryItLiesOn) {
   // A bracket to the Double range's end still holds one zero.
   EXPECT_EQ(exact::Rounded(Term("x-7"), {7, 0, std::numeric_limits<double>::max(), -1}, 2).Text(),
             "7");
+}
+
+// The Doubles beside the simple zero of f near x, as the root finder brackets a zero that no Double
+// holds.
+RealZero Bracket(const Polynomial& f, double x) {
+  double lo = x;
+  double hi = x;
+  while (f.SignAt(lo) == f.SignAt(hi) || f.SignAt(lo) == 0) {
+    lo = std::nextafter(lo, -std::numeric_limits<double>::infinity());
+    hi = std::nextafter(hi, std::numeric_limits<double>::infinity());
+  }
+  return {x, lo, hi, f.SignAt(lo)};
+}
+
+TEST(DecimalTest, AValueAtAnIrrationalZeroIsRoundedOnce) {
+  struct Case {
+    std::string why, factor;
+    double x;
+    std::string p, q;
+    int decimals;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"2.5 at sqrt(2)", "x^2-2", std::sqrt(2.0), "x^2+0.5", "1", 0, "3"},
+      {"-2.5 rounds away from zero", "x^2-2", -std::sqrt(2.0), "-x^2-0.5", "1", 0, "-3"},
+      {"a tie at six decimals", "x^2-2", std::sqrt(2.0), "x^2+0.0000005", "1", 6, "2.000001"},
+      {"just below the half", "x^2-2", std::sqrt(2.0), "x^2+0." + std::string(40, '4') + "9", "1",
+       0, "2"},
+      {"just above the half", "x^2-2", std::sqrt(2.0), "x^2+0.5" + std::string(39, '0') + "1", "1",
+       0, "3"},
+      {"far closer to the half than any ball of Doubles", "x^2-2", std::sqrt(2.0),
+       "x^2+0.5" + std::string(999, '0') + "1", "1", 0, "3"},
+      {"a quotient on a tie", "x^2-2", std::sqrt(2.0), "1", "x^2-1.6", 0, "3"},
+      {"a negative quotient on a tie", "x^2-2", std::sqrt(2.0), "1", "1.6-x^2", 0, "-3"},
+      {"an irrational value", "x^2-2", std::sqrt(2.0), "x", "1", 6, "1.414214"},
+      {"a rational zero that no Double holds", "10x-1", 0.1, "5x", "1", 0, "1"},
+      {"and its negative tie", "10x-1", 0.1, "-5x", "1", 0, "-1"},
+      {"a tie of 301 digits", "x^2-2", std::sqrt(2.0), "1" + std::string(300, '0') + "x^2+0.5", "1",
+       0, "2" + std::string(299, '0') + "1"},
+      {"a tie at a zero of degree 40", "x^40-3", std::pow(3.0, 1.0 / 40), "x^40+0.5", "1", 0, "4"},
+      {"beside it at degree 40", "x^40-3", std::pow(3.0, 1.0 / 40), "x^41", "1", 2, "3.08"},
+  };
+  for (const Case& c : cases) {
+    const Polynomial factor = Term(c.factor);
+    const std::optional<exact::Decimal> d =
+        exact::Rounded(Term(c.p), Term(c.q), factor, Bracket(factor, c.x), c.decimals);
+    ASSERT_TRUE(d) << c.why;
+    EXPECT_EQ(d->Text(), c.text) << c.why;
+  }
+  const Polynomial root2 = Term("x^2-2");
+  EXPECT_FALSE(exact::Rounded(Term("1"), Term("x^2-2"), root2, Bracket(root2, std::sqrt(2.0)), 3))
+      << "a pole";
+  EXPECT_EQ(
+      exact::Rounded(Term("4x^2+0.285"), Term("1"), Term("2x-1"), {0.5, 0.5, 0.5, 0}, 2)->Text(),
+      "1.29")
+      << "a zero that is its Double";
 }
 
 }  // namespace
