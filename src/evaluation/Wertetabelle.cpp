@@ -30,11 +30,10 @@ void ExakteSpalte(const exact::Function& f, const Analyse::KritischeStelle& k,
       texte[i + 1][s] = "0";
       continue;
     }
-    const std::optional<double> wert = f.Value(i, k.x);
-    WertTab[i + 1][s] = wert.value_or(std::numeric_limits<double>::quiet_NaN());
-    const std::optional<exact::Decimal> gezeigt =
-        wert ? f.Value(i, *k.faktor, k.stelle, stellenzahl) : std::nullopt;
-    texte[i + 1][s] = gezeigt ? gezeigt->Text() : "";
+    const std::optional<exact::Function::ValueAtZero> wert =
+        f.Value(i, *k.faktor, k.stelle, stellenzahl);
+    WertTab[i + 1][s] = wert ? wert->atX : std::numeric_limits<double>::quiet_NaN();
+    texte[i + 1][s] = wert ? wert->shown.Text() : "";
   }
 }
 

@@ -139,30 +139,37 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
 }
 
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
-                               const RealZero& z, int decimals) {
+                               const RealZero& z, double near, int decimals) {
   if (z.signAtLo == 0) {
     Rational v;
     if (!Polynomial::QuotientAt(p, q, z.x, v.get())) return std::nullopt;
     return Rounded(v, decimals);
   }
   const auto d = static_cast<unsigned long>(decimals);
+  Integer below;
+  Integer above;
+  // below and above := both bounds rounded; whether they round alike, and so every value between.
+  const auto decides = [&below, &above, d](const std::optional<Bounds>& b) {
+    if (!b) return false;
+    RoundScaled(below.get(), b->lower.get(), d);
+    RoundScaled(above.get(), b->upper.get(), d);
+    return fmpz_equal(below.get(), above.get()) != 0;
+  };
+  // Most values lie far from every boundary, where Doubles with their error bound decide.
+  if (decides(QuotientBoundsNear(p, q, z, near))) return FromScaled(below.get(), d);
   Integer scale;
   PowerOfTen(scale.get(), d);
   Rational lo(z.lo);
   Rational hi(z.hi);
-  Integer below;
-  Integer above;
   Integer step;
   Integer tested;
   bool tieSought = false;
   bool poleSought = false;
-  for (long halvings = 0;; ++halvings) {
-    // Both the bracket and the rounding of the balls narrow the bounds; the precision grows with
-    // the halvings so that neither alone keeps them wide.
-    if (const std::optional<Bounds> b = QuotientBounds(p, q, lo, hi, 64 + 4 * halvings)) {
-      RoundScaled(below.get(), b->lower.get(), d);
-      RoundScaled(above.get(), b->upper.get(), d);
-      if (fmpz_equal(below.get(), above.get())) return FromScaled(below.get(), d);
+  long prec = 64;
+  for (;;) {
+    const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
+    if (decides(e.overBracket)) return FromScaled(below.get(), d);
+    if (e.overBracket) {
       fmpz_sub(step.get(), above.get(), below.get());
       if (fmpz_is_one(step.get()) && !(tieSought && fmpz_equal(tested.get(), below.get()))) {
         tieSought = true;
@@ -177,6 +184,10 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
       poleSought = true;
       if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
     }
+    // The bounds are wide from the bracket or from the rounding of the balls. Where even the
+    // value at the midpoint alone is not decided, the rounding is, and the precision doubles; the
+    // bracket is halved every time, so that a midpoint on a boundary cannot keep it doubling.
+    if (!decides(e.atMidpoint)) prec *= 2;
     Rational mid;
     fmpq_add(mid.get(), lo.get(), hi.get());
     fmpq_div_2exp(mid.get(), mid.get(), 1);

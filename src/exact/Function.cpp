@@ -22,6 +22,13 @@ void Reduce(Polynomial& a, Polynomial& b) {
   fmpq_poly_scalar_div_fmpq(b.get(), b.get(), lead.get());
 }
 
+// The nearest Double of v; nothing beyond the Double range.
+std::optional<double> Nearest(const Rational& v) {
+  const double nearest = v.ToDouble();
+  if (!std::isfinite(nearest)) return std::nullopt;
+  return nearest;
+}
+
 }  // namespace
 
 Function::Function(Polynomial numerator, Polynomial denominator, const RationalT& f)
@@ -97,15 +104,22 @@ std::optional<double> Function::Value(int i, double x) const {
   const Quotient& q = Derivative(i);
   Rational v;
   if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get())) return std::nullopt;
-  const double nearest = v.ToDouble();
-  if (!std::isfinite(nearest)) return std::nullopt;
-  return nearest;
+  return Nearest(v);
 }
 
-std::optional<Decimal> Function::Value(int i, const Polynomial& factor, const RealZero& z,
-                                       int decimals) const {
+std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& factor,
+                                                     const RealZero& z, int decimals) const {
+  // The value at z.x is worked out once, for its Double and, where z.x is the zero, its decimal.
   const Quotient& q = Derivative(i);
-  return Rounded(q.numerator, q.denominator, factor, z, decimals);
+  Rational v;
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) return std::nullopt;
+  const std::optional<double> atX = Nearest(v);
+  if (!atX) return std::nullopt;
+  if (z.signAtLo == 0) return ValueAtZero{*atX, Rounded(v, decimals)};
+  const std::optional<Decimal> shown =
+      Rounded(q.numerator, q.denominator, factor, z, *atX, decimals);
+  if (!shown) return std::nullopt;
+  return ValueAtZero{*atX, *shown};
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

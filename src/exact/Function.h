@@ -49,11 +49,16 @@ class Function {
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;
-  // The value at the zero z of the square-free factor rounded once to decimals, also where z is
-  // irrational or the value's nearest Double lies on the other side of a rounding boundary;
-  // nothing at a pole.
-  std::optional<Decimal> Value(int i, const Polynomial& factor, const RealZero& z,
-                               int decimals) const;
+  // At the zero z of the square-free factor: the value at z.x as Value(i, z.x) gives it, and the
+  // value at z itself rounded once to decimals, also where z is irrational or the value's nearest
+  // Double lies on the other side of a rounding boundary; nothing where Value(i, z.x) gives
+  // nothing.
+  struct ValueAtZero {
+    double atX;
+    Decimal shown;
+  };
+  std::optional<ValueAtZero> Value(int i, const Polynomial& factor, const RealZero& z,
+                                   int decimals) const;
 
  private:
   struct Quotient {

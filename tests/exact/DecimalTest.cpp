@@ -96,6 +96,13 @@ RealZero Bracket(const Polynomial& f, double x) {
   return {x, lo, hi, f.SignAt(lo)};
 }
 
+// The nearest Double of p(x) / q(x).
+double Near(const Polynomial& p, const Polynomial& q, double x) {
+  exact::Rational v;
+  EXPECT_TRUE(Polynomial::QuotientAt(p, q, x, v.get()));
+  return v.ToDouble();
+}
+
 TEST(DecimalTest, AValueAtAnIrrationalZeroIsRoundedOnce) {
   struct Case {
     std::string why, factor;
@@ -126,17 +133,20 @@ TEST(DecimalTest, AValueAtAnIrrationalZeroIsRoundedOnce) {
   };
   for (const Case& c : cases) {
     const Polynomial factor = Term(c.factor);
+    const Polynomial p = Term(c.p);
+    const Polynomial q = Term(c.q);
     const std::optional<exact::Decimal> d =
-        exact::Rounded(Term(c.p), Term(c.q), factor, Bracket(factor, c.x), c.decimals);
+        exact::Rounded(p, q, factor, Bracket(factor, c.x), Near(p, q, c.x), c.decimals);
     ASSERT_TRUE(d) << c.why;
     EXPECT_EQ(d->Text(), c.text) << c.why;
   }
   const Polynomial root2 = Term("x^2-2");
-  EXPECT_FALSE(exact::Rounded(Term("1"), Term("x^2-2"), root2, Bracket(root2, std::sqrt(2.0)), 3))
+  EXPECT_FALSE(exact::Rounded(Term("1"), root2, root2, Bracket(root2, std::sqrt(2.0)),
+                              Near(Term("1"), root2, std::sqrt(2.0)), 3))
       << "a pole";
-  EXPECT_EQ(
-      exact::Rounded(Term("4x^2+0.285"), Term("1"), Term("2x-1"), {0.5, 0.5, 0.5, 0}, 2)->Text(),
-      "1.29")
+  EXPECT_EQ(exact::Rounded(Term("4x^2+0.285"), Term("1"), Term("2x-1"), {0.5, 0.5, 0.5, 0}, 1.285, 2)
+                ->Text(),
+            "1.29")
       << "a zero that is its Double";
 }
 
