@@ -155,8 +155,9 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
     RoundScaled(above.get(), b->upper.get(), d);
     return fmpz_equal(below.get(), above.get()) != 0;
   };
-  // Most values lie far from every boundary, where Doubles with their error bound decide.
-  if (decides(QuotientBoundsNear(p, q, z, near))) return FromScaled(below.get(), d);
+  // Most values lie far from every boundary, where Doubles with their error bound decide; on a
+  // tie they straddle one boundary, which the gcd then tells without ball arithmetic.
+  std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
   Integer scale;
   PowerOfTen(scale.get(), d);
   Rational lo(z.lo);
@@ -167,9 +168,8 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   bool poleSought = false;
   long prec = 64;
   for (;;) {
-    const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
-    if (decides(e.overBracket)) return FromScaled(below.get(), d);
-    if (e.overBracket) {
+    if (decides(b)) return FromScaled(below.get(), d);
+    if (b) {
       fmpz_sub(step.get(), above.get(), below.get());
       if (fmpz_is_one(step.get()) && !(tieSought && fmpz_equal(tested.get(), below.get()))) {
         tieSought = true;
@@ -180,14 +180,19 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
         if (VanishesAt(p - g, factor, lo, hi))
           return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
       }
-    } else if (!poleSought) {
+    }
+    const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
+    if (decides(e.overBracket)) return FromScaled(below.get(), d);
+    if (!e.overBracket && !poleSought) {
       poleSought = true;
       if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
     }
     // The bounds are wide from the bracket or from the rounding of the balls. Where even the
     // value at the midpoint alone is not decided, the rounding is, and the precision doubles; the
-    // bracket is halved every time, so that a midpoint on a boundary cannot keep it doubling.
+    // bracket is halved every time, so that a midpoint on a boundary cannot keep it doubling. The
+    // bounds over the wider bracket still hold the value for the next tie test.
     if (!decides(e.atMidpoint)) prec *= 2;
+    b = e.overBracket;
     Rational mid;
     fmpq_add(mid.get(), lo.get(), hi.get());
     fmpq_div_2exp(mid.get(), mid.get(), 1);
