@@ -1,5 +1,6 @@
 #include "exact/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -67,6 +68,13 @@ bool VanishesAt(const Polynomial& g, const Polynomial& factor, const Rational& l
                 const Rational& hi) {
   const Polynomial common = Polynomial::Gcd(factor, g);
   return !common.IsConstant() && common.SignAt(lo) * common.SignAt(hi) <= 0;
+}
+
+// About log2 |q|; 0 for 0.
+long Magnitude(const Rational& q) {
+  if (q.Sign() == 0) return 0;
+  return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
+         static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
 }
 
 std::optional<Decimal> RoundedAt(const Polynomial& p, const Polynomial& q, const Rational& x,
@@ -167,6 +175,7 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   bool tieSought = false;
   bool poleSought = false;
   long prec = 64;
+  long halvings = 1;
   for (;;) {
     if (decides(b)) return FromScaled(below.get(), d);
     if (b) {
@@ -181,6 +190,11 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
           return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
       }
     }
+    // The balls round the bracket's ends to prec bits, so it keeps above the bits that tell them
+    // apart: below those, the bounds would stay wide however narrow the bracket.
+    Rational width;
+    fmpq_sub(width.get(), hi.get(), lo.get());
+    prec = std::max(prec, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));
     const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
     if (decides(e.overBracket)) return FromScaled(below.get(), d);
     if (!e.overBracket && !poleSought) {
@@ -188,17 +202,26 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
       if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
     }
     // The bounds are wide from the bracket or from the rounding of the balls. Where even the
-    // value at the midpoint alone is not decided, the rounding is, and the precision doubles; the
-    // bracket is halved every time, so that a midpoint on a boundary cannot keep it doubling. The
-    // bounds over the wider bracket still hold the value for the next tie test.
-    if (!decides(e.atMidpoint)) prec *= 2;
+    // value at the midpoint alone is not decided, the rounding is, and the precision doubles;
+    // otherwise the bracket is, and each time it stays so, twice as many halvings follow, since
+    // a halving with exact signs costs less than the balls. The bracket is halved every time,
+    // so that a midpoint on a boundary cannot keep the precision doubling. The bounds over the
+    // wider bracket still hold the value for the next tie test.
+    if (decides(e.atMidpoint)) {
+      halvings = std::min(2 * halvings, prec);
+    } else {
+      prec *= 2;
+      halvings = 1;
+    }
     b = e.overBracket;
-    Rational mid;
-    fmpq_add(mid.get(), lo.get(), hi.get());
-    fmpq_div_2exp(mid.get(), mid.get(), 1);
-    const int s = factor.SignAt(mid);
-    if (s == 0) return RoundedAt(p, q, mid, decimals);
-    (s == z.signAtLo ? lo : hi) = mid;
+    for (long k = 0; k < halvings; ++k) {
+      Rational mid;
+      fmpq_add(mid.get(), lo.get(), hi.get());
+      fmpq_div_2exp(mid.get(), mid.get(), 1);
+      const int s = factor.SignAt(mid);
+      if (s == 0) return RoundedAt(p, q, mid, decimals);
+      (s == z.signAtLo ? lo : hi) = mid;
+    }
   }
 }
 
