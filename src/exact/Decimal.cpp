@@ -70,6 +70,14 @@ bool VanishesAt(const Polynomial& g, const Polynomial& factor, const Rational& l
   return !common.IsConstant() && common.SignAt(lo) * common.SignAt(hi) <= 0;
 }
 
+// Whether p / q is b at the zero of the square-free factor that [lo, hi] isolates.
+bool IsValueAt(const Polynomial& p, const Polynomial& q, const Rational& b,
+               const Polynomial& factor, const Rational& lo, const Rational& hi) {
+  Polynomial bq = q;
+  fmpq_poly_scalar_mul_fmpq(bq.get(), bq.get(), b.get());
+  return VanishesAt(p - bq, factor, lo, hi);
+}
+
 // About log2 |q|; 0 for 0.
 long Magnitude(const Rational& q) {
   if (q.Sign() == 0) return 0;
@@ -184,9 +192,7 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
         tieSought = true;
         fmpz_set(tested.get(), below.get());
         const Rational boundary = Boundary(below.get(), scale.get());
-        Polynomial g = q;
-        fmpq_poly_scalar_mul_fmpq(g.get(), g.get(), boundary.get());
-        if (VanishesAt(p - g, factor, lo, hi))
+        if (IsValueAt(p, q, boundary, factor, lo, hi))
           return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
       }
     }
