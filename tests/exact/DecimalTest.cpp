@@ -153,4 +153,57 @@ TEST(DecimalTest, AValueAtAnIrrationalZeroIsRoundedOnce) {
       << "a zero that is its Double";
 }
 
+// 10^-n as a decimal text.
+std::string Tenth(int n) {
+  return n == 0 ? "1" : "0." + std::string(static_cast<std::size_t>(n - 1), '0') + "1";
+}
+
+// (x^2 + t) / (x^2 + 1) at the zero sqrt(k) of x^2 - k is v = (j + 0.5) 10^-d moved by
+// sign 10^-(e + d), j of either sign: on the boundary, just beside it, and about as close as the
+// Doubles' error bound. The Doubles' bounds, and the balls alone where no Double is given, round
+// each value to the side its sign says.
+TEST(DecimalTest, ValuesBesideABoundaryRoundToTheirSide) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const long k : {2L, 3L, 7L, 1000003L}) {
+    Polynomial factor = Term("x^2");
+    fmpq_poly_set_coeff_si(factor.get(), 0, -k);
+    const RealZero z = Bracket(factor, std::sqrt(static_cast<double>(k)));
+    const Polynomial q = Term("x^2+1");
+    for (int d = 0; d <= 6; ++d) {
+      for (const long j : {-4L, 0L, 12L}) {
+        for (const int sign : {-1, 0, 1}) {
+          for (const int e : {9, 13, 15, 16, 18}) {
+            if (sign == 0 && e != 9) continue;
+            // The boundary (2j + 1) / 2 10^-d between j and j + 1, moved.
+            const exact::Rational scale = exact::ValueOf(Tenth(d));
+            exact::Rational v;
+            fmpq_set_si(v.get(), 2 * j + 1, 2);
+            exact::Rational move = exact::ValueOf(Tenth(e));
+            fmpq_mul_si(move.get(), move.get(), sign);
+            fmpq_add(v.get(), v.get(), move.get());
+            fmpq_mul(v.get(), v.get(), scale.get());
+            // Above the boundary, and on it above 0, the value shows j + 1; else j.
+            exact::Rational expected;
+            fmpq_set_si(expected.get(), sign > 0 || (sign == 0 && j >= 0) ? j + 1 : j, 1);
+            fmpq_mul(expected.get(), expected.get(), scale.get());
+            // t = v (k + 1) - k.
+            exact::Rational t;
+            fmpq_set_si(t.get(), k + 1, 1);
+            fmpq_mul(t.get(), t.get(), v.get());
+            fmpq_sub_si(t.get(), t.get(), k);
+            Polynomial p = Term("x^2");
+            fmpq_poly_set_coeff_fmpq(p.get(), 0, t.get());
+            const std::string why = "k " + std::to_string(k) + ", d " + std::to_string(d) + ", j " +
+                                    std::to_string(j) + ", sign " + std::to_string(sign) + ", e " +
+                                    std::to_string(e);
+            const std::string text = exact::Rounded(expected, d).Text();
+            EXPECT_EQ(exact::Rounded(p, q, factor, z, Near(p, q, z.x), d)->Text(), text) << why;
+            EXPECT_EQ(exact::Rounded(p, q, factor, z, nan, d)->Text(), text) << why;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
