@@ -104,6 +104,26 @@ void RunOfTwentyTinyZeros(benchmark::State& state) {
 }
 BENCHMARK(RunOfTwentyTinyZeros)->Unit(benchmark::kMillisecond);
 
+// At whole numbers f is 1.5 at the points of inflection ±√5 of the first, a tie in two cells of
+// the value table, and 1.6 in the second, beside every boundary.
+void RunAtWholeNumbers(benchmark::State& state, const std::string& zaehler) {
+  HauptF& w = OpenedWindow();
+  const std::string rundung = w.StellenWahlB().Text();
+  w.StellenWahlB().SetText("   ganze Zahlen");
+  Run(state, zaehler, "1");
+  w.StellenWahlB().SetText(rundung);
+}
+
+void RunWithTwoValueTies(benchmark::State& state) {
+  RunAtWholeNumbers(state, "-x^4+30x^2-123.5");
+}
+BENCHMARK(RunWithTwoValueTies)->Unit(benchmark::kMillisecond);
+
+void RunBesideValueTies(benchmark::State& state) {
+  RunAtWholeNumbers(state, "-x^4+30x^2-123.4");
+}
+BENCHMARK(RunBesideValueTies)->Unit(benchmark::kMillisecond);
+
 // The start function between its gap -4 and its zeros, integrated and shown at 6 decimals.
 void IntegralOfStartFunction(benchmark::State& state) {
   HauptF& w = OpenedWindow();

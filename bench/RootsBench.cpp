@@ -75,6 +75,19 @@ void ShownZeros(benchmark::State& state, std::int32_t stellenzahl) {
   Kontext().Stellenzahl = 1;
 }
 
+// One value of the value table at the irrational point √2, p(√2) on the tie 2.5 or beside it at
+// 2.4: the tie takes the gcd of x^2-2 with p - 2.5.
+void ValueAtSqrt2(benchmark::State& state, const char* p) {
+  const exact::Polynomial factor = exact::Polynomial::X().Pow(2) - exact::Polynomial::Constant(2);
+  const exact::Polynomial value = exact::Polynomial::X().Pow(2) + exact::Polynomial::Decimal(p);
+  const exact::Polynomial one = exact::Polynomial::Constant(1);
+  const exact::RealZero z{1.4142135623730951, 1.4142135623730949, 1.4142135623730951, -1};
+  exact::Rational v;
+  exact::Polynomial::QuotientAt(value, one, z.x, v.get());
+  const double near = v.ToDouble();
+  for (auto _ : state) benchmark::DoNotOptimize(exact::Rounded(value, one, factor, z, near, 0));
+}
+
 void AnalyseLiteral(RationalT& f, std::int64_t& evaluations) {
   ZeroSet zeros;
   ZeroSet gaps;
@@ -403,6 +416,10 @@ int main(int argc, char** argv) {
                                [](benchmark::State& state) { ShownZeros(state, 0); });
   benchmark::RegisterBenchmark("20 shown zeros beside none",
                                [](benchmark::State& state) { ShownZeros(state, 1); });
+  benchmark::RegisterBenchmark("a value at sqrt(2) on a tie",
+                               [](benchmark::State& state) { ValueAtSqrt2(state, "0.5"); });
+  benchmark::RegisterBenchmark("a value at sqrt(2) beside a tie",
+                               [](benchmark::State& state) { ValueAtSqrt2(state, "0.4"); });
   for (const char* variant : {"fast", "literal"}) {
     const bool fast = variant[0] == 'f';
     benchmark::RegisterBenchmark(

@@ -18,24 +18,22 @@ namespace Auswertung {
 
 namespace {
 
-// Column s at the critical point k of f: its x, and f, f' and f'' there, exactly and rounded once
-// where k is the Double x itself; beside an irrational point the values at x carry the precision
-// of x, and their Doubles are shown. 0 where the decomposition says x is a zero, since the Double
-// x only lies next to an irrational one.
+// Column s at the critical point k of f: its x, and f, f' and f'' there, their exact values at
+// the exact point rounded once; 0 where the decomposition says x is a zero, since the Double x
+// only lies next to an irrational one.
 void ExakteSpalte(const exact::Function& f, const Analyse::KritischeStelle& k,
                   std::int32_t stellenzahl, Werte& WertTab, Tabellentexte& texte, int s) {
   texte[0][s] = exact::Rounded(*k.faktor, k.stelle, stellenzahl).Text();
-  const bool genau = k.stelle.lo == k.stelle.hi;
   for (int i = 0; i <= 2; ++i) {
     if ((k.nullstelleVon >> i) & 1) {
       WertTab[i + 1][s] = 0;
       texte[i + 1][s] = "0";
       continue;
     }
-    WertTab[i + 1][s] = f.Value(i, k.x).value_or(std::numeric_limits<double>::quiet_NaN());
-    const std::optional<exact::Decimal> gezeigt =
-        genau ? f.Value(i, k.x, stellenzahl) : std::nullopt;
-    texte[i + 1][s] = gezeigt ? gezeigt->Text() : Ergebnistext(stellenzahl, WertTab[i + 1][s]);
+    const std::optional<exact::Function::ValueAtZero> wert =
+        f.Value(i, *k.faktor, k.stelle, stellenzahl);
+    WertTab[i + 1][s] = wert ? wert->atX : std::numeric_limits<double>::quiet_NaN();
+    texte[i + 1][s] = wert ? wert->shown.Text() : "";
   }
 }
 

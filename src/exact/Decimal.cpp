@@ -1,9 +1,11 @@
 #include "exact/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "exact/Enclosure.h"
 #include "exact/Integer.h"
 
 namespace exact {
@@ -34,18 +36,62 @@ Decimal FromScaled(std::int64_t k, unsigned long decimals) {
   return FromScaled(z.get(), decimals);
 }
 
-// Whether the zero of p in [lo, hi], where p has the sign sLo at lo, lies above the boundary
-// between the scaled whole numbers j and j + 1, or on it with the boundary above 0, where the half
-// rounds up.
-bool RoundsAbove(const Polynomial& p, int sLo, const fmpz* j, const fmpz* scale) {
+void PowerOfTen(fmpz* scale, unsigned long decimals) {
+  fmpz_set_ui(scale, 10);
+  fmpz_pow_ui(scale, scale, decimals);
+}
+
+// The rounding boundary between the scaled whole numbers j and j + 1: (2 j + 1) / (2 scale).
+Rational Boundary(const fmpz* j, const fmpz* scale) {
   Rational boundary;
   fmpz_mul_2exp(fmpq_numref(boundary.get()), j, 1);
   fmpz_add_ui(fmpq_numref(boundary.get()), fmpq_numref(boundary.get()), 1);
   fmpz_mul_2exp(fmpq_denref(boundary.get()), scale, 1);
   fmpq_canonicalise(boundary.get());
+  return boundary;
+}
+
+// Whether the zero of p in [lo, hi], where p has the sign sLo at lo, lies above the boundary
+// between the scaled whole numbers j and j + 1, or on it with the boundary above 0, where the half
+// rounds up.
+bool RoundsAbove(const Polynomial& p, int sLo, const fmpz* j, const fmpz* scale) {
+  const Rational boundary = Boundary(j, scale);
   const int s = p.SignAt(boundary);
   if (s == 0) return boundary.Sign() > 0;
   return s == sLo;
+}
+
+// Whether g vanishes at the zero of the square-free factor that [lo, hi] isolates: their common
+// factor, square-free as well, has no other zero there, so it does exactly where it changes sign
+// over the bracket or vanishes at an end.
+bool VanishesAt(const Polynomial& g, const Polynomial& factor, const Rational& lo,
+                const Rational& hi) {
+  const Polynomial common = Polynomial::Gcd(factor, g);
+  return !common.IsConstant() && common.SignAt(lo) * common.SignAt(hi) <= 0;
+}
+
+// Whether p / q is b at the zero of the square-free factor that [lo, hi] isolates.
+bool IsValueAt(const Polynomial& p, const Polynomial& q, const Rational& b,
+               const Polynomial& factor, const Rational& lo, const Rational& hi) {
+  Polynomial bq = q;
+  fmpq_poly_scalar_mul_fmpq(bq.get(), bq.get(), b.get());
+  return VanishesAt(p - bq, factor, lo, hi);
+}
+
+// About log2 |q|; 0 for 0.
+long Magnitude(const Rational& q) {
+  if (q.Sign() == 0) return 0;
+  return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
+         static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
+}
+
+std::optional<Decimal> RoundedAt(const Polynomial& p, const Polynomial& q, const Rational& x,
+                                 int decimals) {
+  const Rational bottom = q.ValueAt(x);
+  if (bottom.Sign() == 0) return std::nullopt;
+  Rational v = p.ValueAt(x);
+  fmpq_div(v.get(), v.get(), bottom.get());
+  return Rounded(v, decimals);
 }
 
 }  // namespace
@@ -117,8 +163,7 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   RoundScaled(below.get(), lo.get(), d);
   RoundScaled(above.get(), hi.get(), d);
   Integer scale;
-  fmpz_set_ui(scale.get(), 10);
-  fmpz_pow_ui(scale.get(), scale.get(), d);
+  PowerOfTen(scale.get(), d);
   // The zero rounds to the least k in [below, above] that it does not round above.
   Integer mid;
   while (fmpz_cmp(below.get(), above.get()) < 0) {
@@ -131,6 +176,83 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
     }
   }
   return FromScaled(below.get(), d);
+}
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, double near, int decimals) {
+  if (z.signAtLo == 0) {
+    Rational v;
+    if (!Polynomial::QuotientAt(p, q, z.x, v.get())) return std::nullopt;
+    return Rounded(v, decimals);
+  }
+  const auto d = static_cast<unsigned long>(decimals);
+  Integer below;
+  Integer above;
+  // below and above := both bounds rounded; whether they round alike, and so every value between.
+  const auto decides = [&below, &above, d](const std::optional<Bounds>& b) {
+    if (!b) return false;
+    RoundScaled(below.get(), b->lower.get(), d);
+    RoundScaled(above.get(), b->upper.get(), d);
+    return fmpz_equal(below.get(), above.get()) != 0;
+  };
+  // Most values lie far from every boundary, where Doubles with their error bound decide; on a
+  // tie they straddle one boundary, which the gcd then tells without ball arithmetic.
+  std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
+  Integer scale;
+  PowerOfTen(scale.get(), d);
+  Rational lo(z.lo);
+  Rational hi(z.hi);
+  Integer step;
+  Integer tested;
+  bool tieSought = false;
+  bool poleSought = false;
+  long prec = 64;
+  long halvings = 1;
+  for (;;) {
+    if (decides(b)) return FromScaled(below.get(), d);
+    if (b) {
+      fmpz_sub(step.get(), above.get(), below.get());
+      if (fmpz_is_one(step.get()) && !(tieSought && fmpz_equal(tested.get(), below.get()))) {
+        tieSought = true;
+        fmpz_set(tested.get(), below.get());
+        const Rational boundary = Boundary(below.get(), scale.get());
+        if (IsValueAt(p, q, boundary, factor, lo, hi))
+          return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
+      }
+    }
+    // The balls round the bracket's ends to prec bits, so it keeps above the bits that tell them
+    // apart: below those, the bounds would stay wide however narrow the bracket.
+    Rational width;
+    fmpq_sub(width.get(), hi.get(), lo.get());
+    prec = std::max(prec, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));
+    const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
+    if (decides(e.overBracket)) return FromScaled(below.get(), d);
+    if (!e.overBracket && !poleSought) {
+      poleSought = true;
+      if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
+    }
+    // The bounds are wide from the bracket or from the rounding of the balls. Where even the
+    // value at the midpoint alone is not decided, the rounding is, and the precision doubles;
+    // otherwise the bracket is, and each time it stays so, twice as many halvings follow, since
+    // a halving with exact signs costs less than the balls. The bracket is halved every time,
+    // so that a midpoint on a boundary cannot keep the precision doubling. The bounds over the
+    // wider bracket still hold the value for the next tie test.
+    if (decides(e.atMidpoint)) {
+      halvings = std::min(2 * halvings, prec);
+    } else {
+      prec *= 2;
+      halvings = 1;
+    }
+    b = e.overBracket;
+    for (long k = 0; k < halvings; ++k) {
+      Rational mid;
+      fmpq_add(mid.get(), lo.get(), hi.get());
+      fmpq_div_2exp(mid.get(), mid.get(), 1);
+      const int s = factor.SignAt(mid);
+      if (s == 0) return RoundedAt(p, q, mid, decimals);
+      (s == z.signAtLo ? lo : hi) = mid;
+    }
+  }
 }
 
 }  // namespace exact

@@ -22,6 +22,13 @@ void Reduce(Polynomial& a, Polynomial& b) {
   fmpq_poly_scalar_div_fmpq(b.get(), b.get(), lead.get());
 }
 
+// The nearest Double of v; nothing beyond the Double range.
+std::optional<double> Nearest(const Rational& v) {
+  const double nearest = v.ToDouble();
+  if (!std::isfinite(nearest)) return std::nullopt;
+  return nearest;
+}
+
 }  // namespace
 
 Function::Function(Polynomial numerator, Polynomial denominator, const RationalT& f)
@@ -116,23 +123,26 @@ void Function::ShareZeros(std::vector<SquareFreeFactor>& fresh) const {
     if (slot) share(*slot);
 }
 
-std::optional<double> Function::ValueInto(int i, double x, Rational& v) const {
-  const Quotient& q = Derivative(i);
-  if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get())) return std::nullopt;
-  const double nearest = v.ToDouble();
-  if (!std::isfinite(nearest)) return std::nullopt;
-  return nearest;
-}
-
 std::optional<double> Function::Value(int i, double x) const {
+  const Quotient& q = Derivative(i);
   Rational v;
-  return ValueInto(i, x, v);
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, x, v.get())) return std::nullopt;
+  return Nearest(v);
 }
 
-std::optional<Decimal> Function::Value(int i, double x, int decimals) const {
+std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& factor,
+                                                     const RealZero& z, int decimals) const {
+  // The value at z.x is worked out once, for its Double and, where z.x is the zero, its decimal.
+  const Quotient& q = Derivative(i);
   Rational v;
-  if (!ValueInto(i, x, v)) return std::nullopt;
-  return Rounded(v, decimals);
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) return std::nullopt;
+  const std::optional<double> atX = Nearest(v);
+  if (!atX) return std::nullopt;
+  if (z.signAtLo == 0) return ValueAtZero{*atX, Rounded(v, decimals)};
+  const std::optional<Decimal> shown =
+      Rounded(q.numerator, q.denominator, factor, z, *atX, decimals);
+  if (!shown) return std::nullopt;
+  return ValueAtZero{*atX, *shown};
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

@@ -44,13 +44,21 @@ class Function {
   };
   const std::vector<CriticalFactor>& CriticalFactors() const;
   // The value of the derivative of order i at x, rounded once; nothing at a pole or where the
-  // value lies beyond the Double range, which has no Double to show.
+  // value lies beyond the Double range, which has no Double to show. Worked out from whole
+  // numbers, since seeking the common divisor of long numbers would cost more than the rounding.
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;
-  // The value at x rounded once to decimals, also where its nearest Double lies on the other side
-  // of a rounding boundary; nothing where Value(i, x) gives nothing.
-  std::optional<Decimal> Value(int i, double x, int decimals) const;
+  // At the zero z of the square-free factor: the value at z.x as Value(i, z.x) gives it, and the
+  // value at z itself rounded once to decimals, also where z is irrational or the value's nearest
+  // Double lies on the other side of a rounding boundary; nothing where Value(i, z.x) gives
+  // nothing.
+  struct ValueAtZero {
+    double atX;
+    Decimal shown;
+  };
+  std::optional<ValueAtZero> Value(int i, const Polynomial& factor, const RealZero& z,
+                                   int decimals) const;
 
  private:
   struct Quotient {
@@ -61,10 +69,6 @@ class Function {
   // Lets each fresh factor that equals a factor of a decomposition made before share its zeros,
   // so that the zeros of a factor are found once for the whole function.
   void ShareZeros(std::vector<SquareFreeFactor>& fresh) const;
-  // The value of the derivative of order i at x into v, not in lowest terms, since seeking the
-  // common divisor of long numbers would cost more than the rounding, and its nearest Double;
-  // nothing at a pole or where the value lies beyond the Double range.
-  std::optional<double> ValueInto(int i, double x, Rational& v) const;
 
   std::array<Polynomial, 2> terms_;
   std::array<std::array<double, PolynomT::kMaxGrad + 1>, 2> doubles_{};

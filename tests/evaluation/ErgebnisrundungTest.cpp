@@ -2,11 +2,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "EvaluationWindow.h"
 #include "Rundungsfaelle.h"
+#include "Wertefaelle.h"
 #include "evaluation/Wertetabelle.h"
 
 namespace {
@@ -19,19 +21,22 @@ class ErgebnisrundungTest : public EvaluationWindow {
                            : "    " + std::to_string(d) + " Dezimalen");
   }
 
-  // The x row, paged through with the right arrow.
-  std::vector<std::string> XZeile() {
-    std::vector<std::string> x;
+  // The rows x, f, f' and f'' of the value table, paged through with the right arrow.
+  std::array<std::vector<std::string>, 4> Tabelle() {
+    const auto feld = [](std::size_t r, int c) {
+      return (r == 0 ? "x" : "y" + std::to_string(r)) + std::to_string(c) + "F";
+    };
+    std::array<std::vector<std::string>, 4> t;
     for (int c = 1; c <= Auswertung::kSichtbareSpalten; ++c) {
-      const std::string t = Text(("x" + std::to_string(c) + "F").c_str());
-      if (t.empty()) break;
-      x.push_back(t);
+      if (Text(feld(0, c).c_str()).empty()) break;
+      for (std::size_t r = 0; r < 4; ++r) t[r].push_back(Text(feld(r, c).c_str()));
     }
     while (Aktiv("RPfeilB")) {
       Druecke("RPfeilB");
-      x.push_back(Text(("x" + std::to_string(Auswertung::kSichtbareSpalten) + "F").c_str()));
+      for (std::size_t r = 0; r < 4; ++r)
+        t[r].push_back(Text(feld(r, Auswertung::kSichtbareSpalten).c_str()));
     }
-    return x;
+    return t;
   }
 };
 
@@ -46,7 +51,7 @@ TEST_F(ErgebnisrundungTest, TheFirstTieRowsShowTheirNumbersRoundedOnce) {
     WaehleStellen(r.stellen);
     Analysiere(r.zaehler, r.nenner);
     Rundungsanzeige a{Text("AusgF2"), Text("AusgF2N"), Text("AusgF1"), Text("AusgF1N"),
-                      std::nullopt,   XZeile(),        window().RRR.Zl.grad() == 0};
+                      std::nullopt,   Tabelle()[0],    window().RRR.Zl.grad() == 0};
     if (Sichtbar("AsyAusgF")) a.asymptote = Text("AsyAusgF");
     std::string alle;
     for (const std::string& d : Abweichungen(r, a)) alle += "\n  " + d;
@@ -64,6 +69,25 @@ TEST_F(ErgebnisrundungTest, TheFirstTieRowsShowTheirNumbersRoundedOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   const QString path = QStringLiteral(VARELTO_SCREENSHOT_DIR "/rounding-ties.png");
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  EXPECT_TRUE(window().grab().save(path));
+}
+
+// The first rows of the value ties, typed into the real fields: f and f' on a rounding boundary at
+// irrational points of inflection and at rational ones that their Doubles lie beside.
+TEST_F(ErgebnisrundungTest, TheValueTableShowsValuesOnABoundaryRoundedOnce) {
+  const std::vector<Wertefall> rows = Wertefaelle(VARELTO_VALUE_TIES);
+  ASSERT_GE(rows.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Wertefall& w = rows[i];
+    WaehleStellen(w.stellen);
+    Analysiere(w.zaehler, w.nenner);
+    EXPECT_EQ(Tabelle(), w.zeilen) << w.name << ": " << w.zaehler << " / " << w.nenner;
+  }
+  WaehleStellen(0);
+  Analysiere("-x^4+30x^2-123.5", "1");
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  const QString path = QStringLiteral(VARELTO_SCREENSHOT_DIR "/value-ties.png");
   EXPECT_TRUE(window().grab().save(path));
 }
 

@@ -7,6 +7,7 @@
 #include "CoreTest.h"
 #include "Rundungsfaelle.h"
 #include "TestFunctions.h"
+#include "Wertefaelle.h"
 #include "evaluation/Ergebnisse.h"
 #include "evaluation/ExakteTerme.h"
 #include "evaluation/Wertetabelle.h"
@@ -17,6 +18,8 @@ namespace {
 // The results of a run as the fields show them.
 struct Gezeigt {
   Auswertung::Ergebnistexte texte;
+  // The value table's rows x, f, f' and f'', every column.
+  std::array<std::vector<std::string>, 4> tabelle;
   std::string xZeile;
 };
 
@@ -47,6 +50,7 @@ class RundungTest : public CoreTest {
     Auswertung::Tabellentexte x{};
     const int n = Auswertung::FuelleWertTab(kontext.KPMenge, kontext.RR, w, x);
     for (int s = 1; s <= n; ++s) g.xZeile += (s > 1 ? " " : "") + x[0][s];
+    for (std::size_t r = 0; r < 4; ++r) g.tabelle[r].assign(&x[r][1], &x[r][1] + n);
     return g;
   }
 };
@@ -160,6 +164,18 @@ TEST_F(RundungTest, TableValuesAtAnExactPointAreRoundedOnce) {
     ASSERT_EQ(Auswertung::FuelleWertTab(kontext.KPMenge, kontext.RR, w, texte), 1) << c.zaehler;
     for (std::size_t r = 0; r < 4; ++r)
       EXPECT_EQ(texte[r][1], c.spalte[r]) << c.zaehler << ", row " << r;
+  }
+}
+
+// f, f' and f'' on a rounding boundary at points that their Doubles only lie beside: irrational
+// extrema and points of inflection, and rational ones whose bracket is not one Double.
+TEST_F(RundungTest, TableValuesAtAPointBesideItsDoubleAreRoundedOnce) {
+  const std::vector<Wertefall> rows = Wertefaelle(VARELTO_VALUE_TIES);
+  ASSERT_GE(rows.size(), 50u);
+  for (const Wertefall& w : rows) {
+    const Gezeigt g = Analysiere(w.zaehler, w.nenner, w.stellen);
+    EXPECT_EQ(g.tabelle, w.zeilen)
+        << w.name << ": " << w.zaehler << " / " << w.nenner << " at " << w.stellen;
   }
 }
 
