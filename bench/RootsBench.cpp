@@ -16,7 +16,6 @@
 #include "LiteralReference.h"
 #include "TestPolynomials.h"
 #include "algebra/CoreContext.h"
-#include "exact/Cascade.h"
 #include "exact/Decimal.h"
 #include "exact/Function.h"
 #include "exact/SquareFree.h"
@@ -121,8 +120,6 @@ void RegisterRoots(const std::string& name, void (*build)(PolynomT&)) {
                                  });
   }
 }
-
-using ExactFinder = void (*)(const exact::Cascade&, ZeroSet&, std::int64_t&);
 
 exact::Polynomial ExactChebyshev42() {
   exact::Polynomial previous = exact::Polynomial::Constant(1);
@@ -251,32 +248,6 @@ void RegisterIsolation(const std::string& name, exact::Polynomial (*build)()) {
                                });
 }
 
-// The same search on an exact polynomial, every sign decided exactly, with how often the
-// compensated scheme and exact evaluation were needed.
-void RegisterExactRoots(const std::string& name, exact::Polynomial (*build)()) {
-  for (const auto& [variant, finder] :
-       {std::pair<const char*, ExactFinder>{"fast", &Analyse::FindeNullstellen},
-        std::pair<const char*, ExactFinder>{"literal", &literal::FindeNullstellen}}) {
-    benchmark::RegisterBenchmark(("FindeNullstellen " + name + ", exact signs/" + variant).c_str(),
-                                 [build, finder = finder](benchmark::State& state) {
-                                   Kontext();
-                                   const exact::Cascade cascade(build());
-                                   std::int64_t evaluations = 0;
-                                   for (auto _ : state) {
-                                     ZeroSet z;
-                                     evaluations = 0;
-                                     cascade.ResetCounts();
-                                     finder(cascade, z, evaluations);
-                                     benchmark::DoNotOptimize(z.a.data());
-                                   }
-                                   state.counters["evaluations"] = static_cast<double>(evaluations);
-                                   state.counters["compensated"] =
-                                       static_cast<double>(cascade.Compensated());
-                                   state.counters["exact"] = static_cast<double>(cascade.Exact());
-                                 });
-  }
-}
-
 void Zaehler(PolynomT& p) {
   RationalT f;
   SetzeStartfunktion(f);
@@ -372,8 +343,6 @@ int main(int argc, char** argv) {
   RegisterRoots("(x-1)(x-2)...(x-42)", &Fakultaetspolynom42);
   RegisterRoots("(x^2-1)^21", &QuadratMinusEins21);
   RegisterRoots("start numerator", &Zaehler);
-  RegisterExactRoots("Chebyshev T42", &ExactChebyshev42);
-  RegisterExactRoots("(x-1)(x-2)...(x-42)", &ExactFactorial42);
   RegisterIsolation("Chebyshev T42", &ExactChebyshev42);
   RegisterIsolation("(x-1)(x-2)...(x-42)", &ExactFactorial42);
   RegisterIsolation("(x^2-1)^21", &ExactSquareMinusOne21);

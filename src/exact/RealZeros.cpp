@@ -250,10 +250,8 @@ class SignsAtDoubles {
   int operator()(double x) const {
     if (split_) {
       const int d = split_->Degree();
-      bool compensated = false;
-      const std::optional<double> v =
-          split_->Filtered(x, Horner(split_->Rounded(), d, x),
-                           Horner(split_->Magnitudes(), d, std::abs(x)), compensated);
+      const std::optional<double> v = split_->Filtered(
+          x, Horner(split_->Rounded(), d, x), Horner(split_->Magnitudes(), d, std::abs(x)));
       if (v) return (*v > 0) - (*v < 0);
     }
     return p_.SignAt(x);

@@ -44,10 +44,9 @@ double Horner(const Coefficients& c, int degree, double x) {
   return s;
 }
 
-SplitPolynomial::SplitPolynomial(Polynomial p, long scale)
-    : exact_(std::move(p)), scale_(scale), degree_(exact_.Degree()) {
+SplitPolynomial::SplitPolynomial(Polynomial p) : exact_(std::move(p)), degree_(exact_.Degree()) {
   for (int i = 0; i <= degree_; ++i) {
-    const Rational c = Scaled(exact_.Coefficient(i));
+    const Rational c = exact_.Coefficient(i);
     const double hi = c.ToDouble();
     const auto at = static_cast<std::size_t>(i);
     hi_[at] = hi;
@@ -64,14 +63,11 @@ SplitPolynomial::SplitPolynomial(Polynomial p, long scale)
   }
 }
 
-std::optional<double> SplitPolynomial::Filtered(double x, double v, double magnitude,
-                                                bool& compensated) const {
-  compensated = false;
+std::optional<double> SplitPolynomial::Filtered(double x, double v, double magnitude) const {
   const int d = degree_;
   if (!std::isfinite(magnitude) || !std::isfinite(v) || !(magnitude > kTiny)) return std::nullopt;
   // Horner errs by at most 2d rounding units of the magnitude, the rounded coefficients by one.
   if (std::abs(v) > 4.0 * d * kU * magnitude) return v;
-  compensated = true;
   double s = hi_[static_cast<std::size_t>(d)];
   double c = lo_[static_cast<std::size_t>(d)];
   for (int i = d - 1; i >= 0; --i) {
@@ -90,17 +86,9 @@ std::optional<double> SplitPolynomial::Filtered(double x, double v, double magni
 }
 
 double SplitPolynomial::Value(double x) const {
-  bool compensated = false;
   const std::optional<double> v =
-      Filtered(x, Horner(hi_, degree_, x), Horner(magnitude_, degree_, std::abs(x)), compensated);
-  return v ? *v : Scaled(exact_.ValueAt(Rational(x))).ToDouble();
-}
-
-Rational SplitPolynomial::Scaled(Rational q) const {
-  // Only powers of two leave the denominator, so no common divisor of long numbers is sought.
-  if (scale_ > 0) fmpq_div_2exp(q.get(), q.get(), static_cast<flint_bitcnt_t>(scale_));
-  if (scale_ < 0) fmpq_mul_2exp(q.get(), q.get(), static_cast<flint_bitcnt_t>(-scale_));
-  return q;
+      Filtered(x, Horner(hi_, degree_, x), Horner(magnitude_, degree_, std::abs(x)));
+  return v ? *v : exact_.ValueAt(Rational(x)).ToDouble();
 }
 
 }  // namespace exact

@@ -17,16 +17,14 @@ double Horner(const Coefficients& c, int degree, double x);
 // Double and the Double nearest the rest, for values at Double points whose sign has to be right.
 // Horner's value decides where it lies above Horner's error bound, else the compensated scheme
 // over both parts with its own, far smaller bound; where both leave the sign open only exact
-// evaluation can decide. The Doubles may be those of p 2^-scale, one power of two for every
-// coefficient, which brings a p whose coefficients leave the Double range back into it and
-// changes no sign.
+// evaluation can decide.
 class SplitPolynomial {
  public:
-  explicit SplitPolynomial(Polynomial p, long scale = 0);
+  explicit SplitPolynomial(Polynomial p);
 
   int Degree() const { return degree_; }
   const Polynomial& Exact() const { return exact_; }
-  // Every coefficient the nearest Double of the exact one times 2^-scale.
+  // Every coefficient the nearest Double of the exact one.
   const Coefficients& Rounded() const { return hi_; }
   // The magnitudes of the rounded coefficients; infinite for one whose sign is left to exact
   // evaluation.
@@ -34,18 +32,13 @@ class SplitPolynomial {
 
   // v, Horner's value of Rounded() at x, or the compensated value, whichever first has the exact
   // sign for sure; nothing where neither has. magnitude is Horner's value of Magnitudes() at
-  // abs(x); compensated tells whether the second stage ran.
-  std::optional<double> Filtered(double x, double v, double magnitude, bool& compensated) const;
-  // A value at x with the exact sign: the filtered one, else the nearest Double of the exact one,
-  // each times 2^-scale.
+  // abs(x).
+  std::optional<double> Filtered(double x, double v, double magnitude) const;
+  // A value at x with the exact sign: the filtered one, else the nearest Double of the exact one.
   double Value(double x) const;
 
  private:
-  // q 2^-scale_, exactly.
-  Rational Scaled(Rational q) const;
-
   Polynomial exact_;
-  long scale_ = 0;
   Coefficients hi_{};
   Coefficients lo_{};
   Coefficients magnitude_{};

@@ -6,14 +6,6 @@
 
 namespace Analyse::detail {
 
-// x, or the whole number within 1e-10 of it where isZero holds there. Round(-3e-11) is -0, which
-// must not reach a zero set.
-template <typename IsZero>
-double Snapped(double x, const IsZero& isZero) {
-  const double r = text::Round(x);
-  return (std::abs(x - r) < 1e-10 && isZero(r) ? r : x) + 0.0;
-}
-
 // (a + b) / 2, also where a + b overflows, as it does for ends near the largest Double; the
 // bisection asks for it at every step, where std::midpoint's tests of both magnitudes cost more.
 inline double Midpoint(double a, double b) {
@@ -49,9 +41,11 @@ struct Bisection {
     }
   }
 
-  // The last midpoint, snapped to a whole number within 1e-10.
+  // The last midpoint, snapped to a whole number within 1e-10. Round(-3e-11) is -0, which must
+  // not reach a zero set.
   double Result() const {
-    return Snapped(m, [](double) { return true; });
+    const double r = text::Round(m);
+    return (std::abs(m - r) < 1e-10 ? r : m) + 0.0;
   }
 };
 

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
-#include "exact/Cascade.h"
-#include "exact/RealZero.h"
 #include "roots/Bisection.h"
 #include "roots/Nullstellen.h"
 
@@ -63,9 +60,7 @@ void EvaluateAll(const Horner& f, const std::vector<double>& x, std::vector<doub
 
 // Bisects the brackets (points[j], points[j + 1]) for every j in `starts`, up to kLanes of them
 // side by side; the result of each is the last state its own bisection reaches.
-template <typename Filter>
-std::vector<detail::Bisection> BisectAll(const Horner& f, const Horner* magnitudes,
-                                         const Filter& filter, const std::vector<double>& points,
+std::vector<detail::Bisection> BisectAll(const Horner& f, const std::vector<double>& points,
                                          const std::vector<double>& values,
                                          const std::vector<std::size_t>& starts,
                                          std::int64_t& evaluations) {
@@ -95,8 +90,6 @@ std::vector<detail::Bisection> BisectAll(const Horner& f, const Horner* magnitud
   }
   std::array<double, kLanes> x{};
   std::array<double, kLanes> fx{};
-  std::array<double, kLanes> absX{};
-  std::array<double, kLanes> mx{};
   while (active > 0) {
     for (int l = 0; l < kLanes; ++l) x[l] = busy[l] ? lane[l].m : 0.0;
     if (active == 1) {
@@ -105,14 +98,10 @@ std::vector<detail::Bisection> BisectAll(const Horner& f, const Horner* magnitud
     } else {
       f.Lanes(x.data(), fx.data());
     }
-    if (magnitudes) {
-      for (int l = 0; l < kLanes; ++l) absX[l] = std::abs(x[l]);
-      magnitudes->Lanes(absX.data(), mx.data());
-    }
     evaluations += active;
     for (int l = 0; l < kLanes; ++l) {
       if (!busy[l]) continue;
-      lane[l].Take(filter(lane[l].m, fx[l], mx[l]));
+      lane[l].Take(fx[l]);
       if (lane[l].NextMidpoint()) continue;
       results[owner[l]] = lane[l];
       busy[l] = fill(l);
@@ -175,87 +164,46 @@ class RoundingNoise {
 
 // The final test over the bracket points of the last pass, whose values are known, and the
 // zeros that pass bisected, each a sure zero: P changes sign across its bracket above the noise.
-// With exact signs a bracket point is a zero only where P vanishes exactly, and then exactly there.
-std::vector<exact::RealZero> FinalTest(const std::vector<double>& points,
-                                       const std::vector<double>& values,
-                                       const std::vector<exact::RealZero>& found,
-                                       const RoundingNoise* noise) {
-  std::vector<exact::RealZero> kept;
+std::vector<double> FinalTest(const std::vector<double>& points, const std::vector<double>& values,
+                              const std::vector<double>& found, const RoundingNoise& noise) {
+  std::vector<double> kept;
   for (std::size_t i = 0; i < points.size(); ++i)
-    if (noise ? Zahl::IstNull(values[i]) || noise->Drowns(points[i], values[i]) : values[i] == 0)
-      kept.push_back({points[i], points[i], points[i], 0});
-  const auto byX = [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; };
-  std::vector<exact::RealZero> zeros(kept.size() + found.size());
-  std::merge(kept.begin(), kept.end(), found.begin(), found.end(), zeros.begin(), byX);
-  zeros.erase(std::unique(zeros.begin(), zeros.end(),
-                          [](const exact::RealZero& a, const exact::RealZero& b) { return a.x == b.x; }),
-              zeros.end());
+    if (Zahl::IstNull(values[i]) || noise.Drowns(points[i], values[i])) kept.push_back(points[i]);
+  std::vector<double> zeros(kept.size() + found.size());
+  std::merge(kept.begin(), kept.end(), found.begin(), found.end(), zeros.begin());
+  zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
   return zeros;
 }
 
 using Derivatives = std::array<PolynomT, PolynomT::kMaxGrad>;
 
-// The passes over D(n - 2) .. D(0) from the bracket points -B, the zero of D(n - 1) and B. Where
-// exact derivatives stand behind D, every value is replaced by the exact sign of D(k) there, so
-// a bracket is bisected across every true sign change and across none that rounding invents.
-std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZero,
-                                    const exact::Cascade* exakt, std::int64_t& evaluations) {
-  double B = CoefficientBound(D, n);
-  if (exakt) {
-    // A zero can lie on the bound itself, where a Double end point may show no exact sign change;
-    // with exact signs the ends lie strictly outside every zero. Where the bound leaves the Double
-    // range, the zeros within it are all a zero set can hold.
-    B = std::min(B * (1 + 0x1p-30), std::numeric_limits<double>::max());
-    linearZero = std::clamp(linearZero, -B, B);
-  } else if (!std::isfinite(B)) {
-    return {};
-  }
+// The passes over D(n - 2) .. D(0) from the bracket points -B, the zero of D(n - 1) and B.
+std::vector<double> Search(const Derivatives& D, int n, double linearZero,
+                           std::int64_t& evaluations) {
+  const double B = CoefficientBound(D, n);
+  if (!std::isfinite(B)) return {};
 
   std::vector<double> points{-B, linearZero, B};
   std::vector<double> values;
-  std::vector<double> absPoints;
-  std::vector<double> sums;
   std::vector<double> found;
-  std::vector<detail::Bisection> ends;
   std::vector<std::size_t> starts;
   for (int k = n - 2; k >= 0; --k) {
     const Horner f(D[k].Koeff);
     const RoundingNoise noise(D[k], n - k);
-    // With exact signs the sums of magnitudes that bound Horner's error come side by side with
-    // the values.
-    const std::optional<Horner> magnitudes =
-        exakt ? std::optional<Horner>(exakt->Magnitudes(k)) : std::nullopt;
-    const auto filter = [exakt, k](double x, double v, double m) {
-      return exakt ? static_cast<double>(exakt->Sign(k, x, v, m)) : v;
-    };
     EvaluateAll(f, points, values);
     evaluations += static_cast<std::int64_t>(points.size());
-    if (magnitudes) {
-      absPoints.resize(points.size());
-      for (std::size_t i = 0; i < points.size(); ++i) absPoints[i] = std::abs(points[i]);
-      EvaluateAll(*magnitudes, absPoints, sums);
-      for (std::size_t i = 0; i < points.size(); ++i)
-        values[i] = filter(points[i], values[i], sums[i]);
-    }
     // A bracket is bisected only across a sign change that both ends show above the noise; an
     // end within it is a zero of D(k) itself and stays a bracket point.
     starts.clear();
     for (std::size_t j = 0; j + 1 < points.size(); ++j) {
       if (!(values[j] * values[j + 1] < 0)) continue;
       evaluations += 2;
-      if (exakt || (noise.Above(points[j], values[j]) && noise.Above(points[j + 1], values[j + 1])))
+      if (noise.Above(points[j], values[j]) && noise.Above(points[j + 1], values[j + 1]))
         starts.push_back(j);
     }
-    ends = BisectAll(f, magnitudes ? &*magnitudes : nullptr, filter, points, values, starts,
-                     evaluations);
-    // With exact signs a bisection ends on a whole number only where D(k) vanishes there within
-    // its last bracket: two zeros of D(k - 1) within 1e-10 of it would otherwise share one
-    // bracket, and a zero of D(k) 1e-13 beside another at the whole number would become that one.
     found.clear();
-    for (const detail::Bisection& s : ends)
-      found.push_back(detail::Snapped(s.m, [&f, exakt, k, &s](double r) {
-        return !exakt || (s.a <= r && r <= s.b && exakt->Sign(k, r, f(r)) == 0);
-      }));
+    for (const detail::Bisection& s : BisectAll(f, points, values, starts, evaluations))
+      found.push_back(s.Result());
     CoreContext::Instanz().Yield();
     if (k == 0) break;
     // The point 0 joins the brackets after the first pass, with the points found there.
@@ -266,33 +214,21 @@ std::vector<exact::RealZero> Search(const Derivatives& D, int n, double linearZe
     // After the only pass 0 is a bracket point of the final test, one without a sign change.
     const auto at = std::lower_bound(points.begin(), points.end(), 0.0);
     if (at == points.end() || *at != 0.0) {
-      const double v = D[0].FWert(0.0);
-      values.insert(values.begin() + (at - points.begin()), exakt ? exakt->Sign(0, 0.0, v) : v);
+      values.insert(values.begin() + (at - points.begin()), D[0].FWert(0.0));
       points.insert(at, 0.0);
       ++evaluations;
     }
   }
-  // A bisection that snapped onto a whole number ended on the zero itself; any other holds its
-  // zero between the ends of its last bracket.
-  std::vector<exact::RealZero> zeros;
-  zeros.reserve(ends.size());
-  for (std::size_t i = 0; i < ends.size(); ++i) {
-    const detail::Bisection& s = ends[i];
-    const double x = found[i];
-    zeros.push_back(x == s.m ? exact::RealZero{x, s.a, s.b, (s.fa > 0) - (s.fa < 0)}
-                             : exact::RealZero{x, x, x, 0});
-  }
   // A whole number snapped onto can fall behind its left neighbour by less than 1e-10.
-  std::sort(zeros.begin(), zeros.end(),
-            [](const exact::RealZero& a, const exact::RealZero& b) { return a.x < b.x; });
+  std::sort(found.begin(), found.end());
   const RoundingNoise noise(D[0], n);
-  return FinalTest(points, values, zeros, exakt ? nullptr : &noise);
+  return FinalTest(points, values, found, noise);
 }
 
-void Assign(ZeroSet& Z, const std::vector<exact::RealZero>& zeros) {
+void Assign(ZeroSet& Z, const std::vector<double>& zeros) {
   Z.a.resize(zeros.size() + 1);
   Z.a[0] = static_cast<double>(zeros.size());
-  for (std::size_t i = 0; i < zeros.size(); ++i) Z.a[i + 1] = zeros[i].x;
+  std::copy(zeros.begin(), zeros.end(), Z.a.begin() + 1);
 }
 
 }  // namespace
@@ -318,29 +254,8 @@ void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations) 
   D[0].KopieVon(P);
   for (int i = 1; i < n; ++i) D[i].Abl(D[i - 1]);
   const PolynomT& linear = D[n - 1];
-  Assign(Z, Search(D, n, -linear.Koeff[0] / linear.Koeff[1] + 0.0, nullptr, evaluations));
+  Assign(Z, Search(D, n, -linear.Koeff[0] / linear.Koeff[1] + 0.0, evaluations));
   Doppelkillen(Z);
-}
-
-std::vector<exact::RealZero> Nullstellen(const exact::Cascade& P, std::int64_t& evaluations) {
-  const int n = P.Degree();
-  Derivatives D;
-  if (n < 1 || !P.RoundInto(D)) return {};
-  if (n == 1) {
-    // The nearest Double lies within half a unit of the zero.
-    const double x = P.LinearZero();
-    if (P.Sign(0, x, D[0].FWert(x)) == 0) return {{x, x, x, 0}};
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    const int slope = P.Sign(1, 0.0, P.Rounded(1)[0]);
-    return {{x, std::nextafter(x, -kInf), std::nextafter(x, kInf), -slope}};
-  }
-  // Exact signs separate every zero of a square-free factor; only the shown zero set merges
-  // neighbours, not the factor forms and critical points built from the zeros.
-  return Search(D, n, P.LinearZero(), &P, evaluations);
-}
-
-void FindeNullstellen(const exact::Cascade& P, ZeroSet& Z, std::int64_t& evaluations) {
-  Assign(Z, Nullstellen(P, evaluations));
 }
 
 }  // namespace Analyse

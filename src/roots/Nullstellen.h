@@ -7,11 +7,6 @@
 
 #include "algebra/PolynomT.h"
 #include "algebra/ZeroSet.h"
-#include "exact/RealZero.h"
-
-namespace exact {
-class Cascade;
-}
 
 namespace Analyse {
 
@@ -24,13 +19,6 @@ void FindeNullstellen(const PolynomT& P, ZeroSet& Z);
 // The same, adding the number of polynomial evaluations it took to `evaluations`; the benchmarks
 // and tests compare it with the straightforward reference in tests/roots.
 void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations);
-
-// The real zeros of the polynomial behind the cascade, which must have no multiple zero, each with
-// a bracket that holds it alone: the same search on its rounded derivatives, every sign decided
-// exactly, and every zero kept, however close to the next.
-std::vector<exact::RealZero> Nullstellen(const exact::Cascade& P, std::int64_t& evaluations);
-// Z := their Doubles.
-void FindeNullstellen(const exact::Cascade& P, ZeroSet& Z, std::int64_t& evaluations);
 
 // A zero of P between a and b by bisection; the caller gives P(a) * P(b) < 0.
 double GibNullst(const PolynomT& P, double a, double b);

@@ -4,13 +4,11 @@
 
 #include <flint/flint.h>
 
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "algebra/PolynomT.h"
 #include "exact/Polynomial.h"
 #include "exact/Term.h"
 
@@ -42,11 +40,4 @@ inline exact::Polynomial Decimals(const std::vector<std::string>& ascending) {
     power = power * exact::Polynomial::X();
   }
   return p;
-}
-
-// Horner's scheme from the top as the root finder runs it, in plain Doubles.
-inline double HornerValue(const std::array<double, PolynomT::kMaxGrad + 1>& c, double x) {
-  double s = 0;
-  for (int i = PolynomT::kMaxGrad; i >= 0; --i) s = s * x + c[static_cast<std::size_t>(i)];
-  return s;
 }

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <flint/fmpz_poly.h>
+
+#include "GeneratedPolynomials.h"
 #include "RootsTestSupport.h"
-#include "exact/Cascade.h"
 #include "exact/Function.h"
 #include "exact/RealZeros.h"
 #include "exact/SquareFree.h"
 #include "exact/Term.h"
 #include "roots/ExakteNullstellen.h"
-#include "roots/Nullstellen.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void ExpectPoints(const ZeroSet& z, const Points& expected, double tol, const ch
   }
 }
 
-TEST_F(ExakteNullstellenTest, TheRootFinderOnExactSignsFindsEverySimpleZero) {
+TEST_F(ExakteNullstellenTest, TheIsolationFindsEverySimpleZero) {
   const std::vector<std::string> cluster = {"1",     "1.001", "1.002", "1.003", "1.004",
                                             "1.005", "1.006", "1.007", "1.008", "1.009"};
   const std::vector<std::string> small = {"0.0098", "0.0099", "0.01", "0.0101", "0.0102"};
@@ -104,11 +105,6 @@ TEST_F(ExakteNullstellenTest, TheRootFinderOnExactSignsFindsEverySimpleZero) {
   };
   for (const auto& c : cases) {
     ZeroSet z;
-    z.assign({9, 9, 9});
-    std::int64_t evaluations = 0;
-    Analyse::FindeNullstellen(exact::Cascade(c.p), z, evaluations);
-    ExpectPoints(z, c.expected, c.tol, c.why);
-    // The isolation on the whole-number coefficients finds the same zeros, each its nearest Double.
     std::vector<double> isolated;
     for (const exact::RealZero& r : exact::RealZeros(c.p)) isolated.push_back(r.x);
     z.assign(isolated);
@@ -177,6 +173,24 @@ TEST_F(ExakteNullstellenTest, AFactorAboveDegree42ListsNoZeros) {
 
 // Each zero's bracket holds it and no other, so the sign of the factor at a point of the bracket
 // tells on which side of the zero the point lies.
+void ExpectIsolated(const Polynomial& p, const std::vector<exact::RealZero>& zeros,
+                    const std::string& why) {
+  for (std::size_t i = 0; i < zeros.size(); ++i) {
+    const exact::RealZero& z = zeros[i];
+    EXPECT_TRUE(std::isfinite(z.x)) << why << ": " << z.x;
+    EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << why << ": " << z.x;
+    if (z.lo == z.hi) {
+      EXPECT_EQ(p.SignAt(z.x), 0) << why << ": " << z.x;
+    } else {
+      EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << why << ": " << z.x;
+    }
+    EXPECT_EQ(z.signAtLo, p.SignAt(z.lo)) << why << ": " << z.x;
+    if (i > 0) {
+      EXPECT_LT(zeros[i - 1].hi, z.lo) << why << ": " << z.x;
+    }
+  }
+}
+
 TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
   const std::string threes = "0." + std::string(400, '3');
   const struct {
@@ -199,37 +213,37 @@ TEST_F(ExakteNullstellenTest, EveryZeroComesWithABracketThatHoldsItAlone) {
       {Exakt("(x+1)(x+15" + std::string(307, '0') + ")"), 2},
   };
   for (const auto& [p, count] : cases) {
-    std::int64_t evaluations = 0;
-    for (const std::vector<exact::RealZero>& zeros :
-         {Analyse::Nullstellen(exact::Cascade(p), evaluations), exact::RealZeros(p)}) {
-      EXPECT_EQ(zeros.size(), count);
-      for (std::size_t i = 0; i < zeros.size(); ++i) {
-        const exact::RealZero& z = zeros[i];
-        EXPECT_TRUE(std::isfinite(z.x)) << z.x;
-        EXPECT_TRUE(z.lo <= z.x && z.x <= z.hi) << z.x;
-        if (z.lo == z.hi) {
-          EXPECT_EQ(p.SignAt(z.x), 0) << z.x;
-        } else {
-          EXPECT_LT(p.SignAt(z.lo) * p.SignAt(z.hi), 0) << z.x;
-        }
-        EXPECT_EQ(z.signAtLo, p.SignAt(z.lo)) << z.x;
-        if (i > 0) {
-          EXPECT_LT(zeros[i - 1].hi, z.lo) << z.x;
-        }
-      }
-    }
+    const std::vector<exact::RealZero> zeros = exact::RealZeros(p);
+    EXPECT_EQ(zeros.size(), count);
+    ExpectIsolated(p, zeros, std::to_string(count) + " zeros");
   }
 }
 
-// Coefficients from 1 to 1.7e308 are scaled to either side of 1, so that none lies beyond the
-// Doubles or so far below them that every sign would be left to exact evaluation.
-TEST_F(ExakteNullstellenTest, ACascadeKeepsEveryCoefficientWithinTheDoubles) {
-  for (const std::string& p : {"x^2-17" + std::string(307, '0'), "x-0." + std::string(309, '3')}) {
-    const exact::Cascade cascade(Exakt(p));
-    for (int k = 0; k < cascade.Degree(); ++k)
-      for (int i = 0; i <= cascade.Degree() - k; ++i)
-        EXPECT_TRUE(std::isfinite(cascade.Magnitudes(k)[static_cast<std::size_t>(i)])) << p;
+// The number of real zeros of a square-free p, by FLINT's own count on its whole numbers.
+long RealZeroCount(const Polynomial& p) {
+  fmpz_poly_t whole;
+  fmpz_poly_init(whole);
+  fmpq_poly_get_numerator(whole, p.get());
+  const long count = fmpz_poly_num_real_roots(whole);
+  fmpz_poly_clear(whole);
+  return count;
+}
+
+// The polynomials of the comparison corpus read as exact ones: each square-free factor's zeros,
+// as the evaluation run keeps them with the factor, are all its real zeros, each bracketed alone.
+TEST_F(ExakteNullstellenTest, EverySquareFreeFactorOfTheCorpusHasAllItsZerosIsolated) {
+  int factors = 0;
+  for (const auto& g : ComparisonCorpus()) {
+    PolynomT p;
+    Setze(p, g);
+    for (const exact::SquareFreeFactor& f : exact::SquareFree(Polynomial::Of(p))) {
+      const std::vector<exact::RealZero>& zeros = Analyse::Faktornullstellen(f);
+      EXPECT_EQ(static_cast<long>(zeros.size()), RealZeroCount(f.factor)) << g.name;
+      ExpectIsolated(f.factor, zeros, g.name);
+      ++factors;
+    }
   }
+  EXPECT_GE(factors, 300);
 }
 
 // A zero set lists every zero rounded once at the result rounding, also where its Double lies on

@@ -8,7 +8,6 @@
 #include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
-#include "exact/Cascade.h"
 #include "roots/Quadratfrei.h"
 
 namespace literal {
@@ -35,33 +34,27 @@ double Noise(const PolynomT& P, int d, double x) {
 
 namespace {
 
-// The bisection, its values those of `value` (P's own, or exact signs); it ends on the whole number
-// within 1e-10 only where `isZero` holds there, given the last bracket.
-template <typename Value, typename IsZero>
-double Bisect(const Value& value, const IsZero& isZero, double a, double b,
-              std::int64_t& evaluations) {
+// The bisection, ending on the whole number within 1e-10.
+double Bisect(const PolynomT& P, double a, double b, std::int64_t& evaluations) {
   double m = (a + b) / 2;
   while (b - a > 1e-13) {
     m = (a + b) / 2;
     if (m == a || m == b) break;
     evaluations += 2;
-    if (value(a) * value(m) > 0) {
+    if (P.FWert(a) * P.FWert(m) > 0) {
       a = m;
     } else {
       b = m;
     }
   }
-  if (std::abs(m - text::Round(m)) < 1e-10 && isZero(text::Round(m), a, b)) m = text::Round(m);
+  if (std::abs(m - text::Round(m)) < 1e-10) m = text::Round(m);
   return m + 0.0;
 }
 
 using Derivatives = std::array<PolynomT, PolynomT::kMaxGrad + 1>;
 
-// The passes from the bracket list (-B, z, B). With a cascade every value of D(k) is replaced by
-// the exact sign of the exact D(k), every sign change is bisected, and a bracket point is a zero
-// only where P vanishes exactly.
-void Search(const Derivatives& D, int n, double z, const exact::Cascade* exakt, ZeroSet& Z,
-            std::int64_t& evaluations) {
+// The passes from the bracket list (-B, z, B).
+void Search(const Derivatives& D, int n, double z, ZeroSet& Z, std::int64_t& evaluations) {
   double B = 0;
   for (int i = 0; i <= n - 1; ++i) {
     double s = 0;
@@ -69,32 +62,22 @@ void Search(const Derivatives& D, int n, double z, const exact::Cascade* exakt, 
     if (!std::isfinite(s)) return;
     B = std::max({2.0, B, s});
   }
-  if (exakt) B = B * (1 + 0x1p-30);
 
   std::vector<double> brackets{-B, z, B};
   std::vector<double> accumulator{0.0};
   std::vector<double> sure;
   for (int k = n - 2; k >= 0; --k) {
-    const auto value = [&D, k, exakt](double x) {
-      const double v = D[k].FWert(x);
-      return exakt ? static_cast<double>(exakt->Sign(k, x, v)) : v;
-    };
     const std::size_t u = brackets.size() - 1;
     for (std::size_t j = 0; j <= u - 1; ++j) {
       const double a = brackets[j];
       const double b = brackets[j + 1];
       evaluations += 2;
-      const double fa = value(a);
-      const double fb = value(b);
+      const double fa = D[k].FWert(a);
+      const double fb = D[k].FWert(b);
       if (!(fa * fb < 0)) continue;
       evaluations += 2;
-      if (exakt || (std::abs(fa) > Noise(D[k], n - k, a) && std::abs(fb) > Noise(D[k], n - k, b))) {
-        const double r = Bisect(
-            value,
-            [&value, exakt](double w, double lo, double hi) {
-              return !exakt || (lo <= w && w <= hi && value(w) == 0);
-            },
-            a, b, evaluations);
+      if (std::abs(fa) > Noise(D[k], n - k, a) && std::abs(fb) > Noise(D[k], n - k, b)) {
+        const double r = Bisect(D[k], a, b, evaluations);
         accumulator.push_back(r);
         if (k == 0) sure.push_back(r);
       }
@@ -107,26 +90,16 @@ void Search(const Derivatives& D, int n, double z, const exact::Cascade* exakt, 
     ++evaluations;
     const double v = D[0].FWert(x);
     const double noise = Noise(D[0], n, x);
-    const bool zero = exakt ? exakt->Sign(0, x, v) == 0
-                            : Zahl::IstNull(v) || (std::abs(v) <= noise && std::isfinite(noise));
+    const bool zero = Zahl::IstNull(v) || (std::abs(v) <= noise && std::isfinite(noise));
     if (zero || std::find(sure.begin(), sure.end(), x) != sure.end()) Z.append(x);
   }
-  // Exact signs separate every zero of a square-free factor: the bracket list's repeats are
-  // dropped, but no neighbours merged.
-  if (exakt) {
-    std::vector<double> points = Z.points();
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    Z.assign(points);
-  } else {
-    Doppelkillen(Z);
-  }
+  Doppelkillen(Z);
 }
 
 }  // namespace
 
 double GibNullst(const PolynomT& P, double a, double b, std::int64_t& evaluations) {
-  return Bisect([&P](double x) { return P.FWert(x); }, [](double, double, double) { return true; },
-                a, b, evaluations);
+  return Bisect(P, a, b, evaluations);
 }
 
 void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations) {
@@ -143,19 +116,7 @@ void FindeNullstellen(const PolynomT& P, ZeroSet& Z, std::int64_t& evaluations) 
     return;
   }
   for (int i = 1; i <= n - 1; ++i) D[i].Abl(D[i - 1]);
-  Search(D, n, -D[n - 1].Koeff[0] / D[n - 1].Koeff[1] + 0.0, nullptr, Z, evaluations);
-}
-
-void FindeNullstellen(const exact::Cascade& P, ZeroSet& Z, std::int64_t& evaluations) {
-  Z.clear();
-  const int n = P.Degree();
-  Derivatives D;
-  if (n < 1 || !P.RoundInto(D)) return;
-  if (n == 1) {
-    Z.append(P.LinearZero());
-    return;
-  }
-  Search(D, n, P.LinearZero(), &P, Z, evaluations);
+  Search(D, n, -D[n - 1].Koeff[0] / D[n - 1].Koeff[1] + 0.0, Z, evaluations);
 }
 
 void FindeKP(const RationalT& R, ZeroSet& K, std::int64_t& evaluations) {
