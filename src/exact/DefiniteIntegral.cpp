@@ -42,6 +42,12 @@ long Bits(const Rational& q) {
   return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
 }
 
+long Bits(const Polynomial& p) {
+  long bits = 0;
+  for (int i = 0; i <= p.Degree(); ++i) bits = std::max(bits, Bits(p.Coefficient(i)));
+  return bits;
+}
+
 // q(b) - q(a) for a fraction q whose denominator vanishes at neither bound.
 void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, const Rational& a,
                    const Rational& b) {
@@ -110,6 +116,9 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   if (!OddAbout(parts.logNumerator, parts.logDenominator, a, b)) {
     integral.logNumerator_ = parts.logNumerator;
     integral.logDenominator_ = parts.logDenominator;
+    const long bits = std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a),
+                                Bits(b)});
+    integral.maxPrecision_ = std::max(kMaxPrecision, 4 * bits);
     integral.Rest(precision);
   }
   result.integral = std::move(integral);
@@ -191,7 +200,7 @@ Decimal DefiniteIntegral::Rounded(int decimals) const {
   // logarithms tell.
   if (RationalLogarithmsCancel(logNumerator_, logDenominator_, a_, b_))
     return exact::Rounded(rational_, decimals);
-  while (precision < kMaxPrecision) {
+  while (precision < maxPrecision_) {
     precision *= 2;
     if (std::optional<Decimal> d = exact::Rounded(Enclosure(precision).get(), decimals)) return *d;
   }
@@ -203,8 +212,12 @@ Decimal DefiniteIntegral::Rounded(int decimals) const {
 
 bool DefiniteIntegral::BeyondDoubles() const {
   if (logNumerator_.IsZero()) return !std::isfinite(rational_.ToDouble());
-  const Ball t = Enclosure(std::max(precision_, 128L));
-  return !std::isfinite(arf_get_d(arb_midref(t.get()), ARF_RND_NEAR));
+  // Poles a hair apart leave the residues' balls infinite at a low precision, not the value.
+  for (long precision = std::max(precision_, 128L);; precision *= 2) {
+    const Ball t = Enclosure(precision);
+    if (arb_is_finite(t.get()) || precision >= maxPrecision_)
+      return !std::isfinite(arf_get_d(arb_midref(t.get()), ARF_RND_NEAR));
+  }
 }
 
 }  // namespace exact

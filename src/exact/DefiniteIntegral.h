@@ -24,14 +24,16 @@ class DefiniteIntegral {
   // n / d from a to b; d must not be 0.
   static OrPole Of(const Polynomial& n, const Polynomial& d, const Rational& a, const Rational& b);
 
-  // Rounded once to decimals. Where the ball still holds a rounding boundary at kMaxPrecision
-  // bits (a rest at irrational zeros that is 0 without symmetry), the rest is taken for 0 if its
-  // ball holds 0, since a value on a boundary is rational and the rest is either 0 or
+  // Rounded once to decimals. Where the ball still holds a rounding boundary at the highest
+  // precision (a rest at irrational zeros that is 0 without symmetry), the rest is taken for 0 if
+  // its ball holds 0, since a value on a boundary is rational and the rest is either 0 or
   // transcendental; otherwise the ball's midpoint is rounded.
   Decimal Rounded(int decimals) const;
   // Whether the magnitude lies above the largest Double.
   bool BeyondDoubles() const;
 
+  // The highest precision is this many bits, or four times the bits of the rest's terms and the
+  // bounds where that is more: a logarithm of 1 - 10^-2600 is not 0, however small.
   static constexpr long kMaxPrecision = 8192;
 
  private:
@@ -45,6 +47,7 @@ class DefiniteIntegral {
   Polynomial logDenominator_;
   Rational a_;
   Rational b_;
+  long maxPrecision_ = kMaxPrecision;
   mutable Ball rest_;
   mutable long precision_ = 0;
 };

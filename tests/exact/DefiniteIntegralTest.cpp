@@ -113,4 +113,42 @@ TEST(DefiniteIntegralTest, HostileBounds) {
   }
 }
 
+// Poles a hair apart make the logarithms' residues huge and the first balls wide, not the value.
+TEST(DefiniteIntegralTest, CloseIrrationalPolesLeaveAValueWithinTheDoubles) {
+  struct Case {
+    const char* why;
+    std::string nenner;
+    const char* a;
+    const char* b;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"two real poles 1e-100 beside 1", "x^2-2x+0." + std::string(99, '9') + "8", "2", "3", "0.5"},
+      {"Mignotte's close pair beside 0.001", "x^40-2(1000x-1)^2", "2", "3", "0"},
+      {"forty complex poles about +-i", "(x^2+1)^20+0." + std::string(99, '0') + "1", "0", "1",
+       "0.201981"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Integral("1", c.nenner, c.a, c.b);
+    ASSERT_TRUE(r.integral.has_value()) << c.why;
+    EXPECT_FALSE(r.integral->BeyondDoubles()) << c.why;
+    EXPECT_EQ(r.integral->Rounded(6).Text(), c.shown) << c.why;
+  }
+}
+
+// d(0) = 1 and d(1) = 1 - 10^-k with irrational zeros: d'/d + 1/2 over [0; 1] is
+// 1/2 + log(1 - 10^-k), just below one half, however small the logarithm.
+TEST(DefiniteIntegralTest, ATinyRestBesideABoundaryKeepsItsSide) {
+  for (const int k : {1000, 2600}) {
+    const exact::Polynomial d =
+        Term("(x^2-x)(x^38+1)+1") -
+        exact::Polynomial::Decimal("0." + std::string(static_cast<std::size_t>(k - 1), '0') + "1") *
+            exact::Polynomial::X();
+    const exact::Polynomial n = d.Derivative() + exact::Polynomial::Decimal("0.5") * d;
+    const auto r = exact::DefiniteIntegral::Of(n, d, exact::ValueOf("0"), exact::ValueOf("1"));
+    ASSERT_TRUE(r.integral.has_value()) << k;
+    EXPECT_EQ(r.integral->Rounded(0).Text(), "0") << "1/2 - 10^-" << k;
+  }
+}
+
 }  // namespace
