@@ -23,15 +23,16 @@ class BallPolynomial {
   BallPolynomial(const BallPolynomial&) = delete;
   BallPolynomial& operator=(const BallPolynomial&) = delete;
 
-  // Its value over a narrow bracket x around the point c in the centred form p(c) + p'(x) (x - c),
-  // which stays narrow where the terms of p cancel; and p(c) alone.
-  void Evaluate(Ball& overBracket, Ball& atCentre, Ball& x, Ball& c, long prec) const {
-    Ball slope;
-    arb_poly_evaluate2(overBracket.get(), slope.get(), p_, x.get(), prec);
-    arb_poly_evaluate(atCentre.get(), p_, c.get(), prec);
-    arb_sub(overBracket.get(), x.get(), c.get(), prec);
-    arb_mul(overBracket.get(), overBracket.get(), slope.get(), prec);
-    arb_add(overBracket.get(), overBracket.get(), atCentre.get(), prec);
+  // Its value over a narrow bracket x around the point c, from its Taylor coefficients at c
+  // evaluated at x - c, which holds 0: the bounds widen by no more than the terms beyond the
+  // constant one move over the bracket, also where the terms of p cancel and its magnitudes at c
+  // exceed its value by far more than the width of the bracket can make up. And p(c) alone.
+  void Evaluate(Ball& overBracket, Ball& atCentre, Ball& x, Ball& c, long prec) {
+    arb_poly_taylor_shift(p_, p_, c.get(), prec);
+    arb_poly_get_coeff_arb(atCentre.get(), p_, 0);
+    Ball offset;
+    arb_sub(offset.get(), x.get(), c.get(), prec);
+    arb_poly_evaluate(overBracket.get(), p_, offset.get(), prec);
   }
 
  private:
