@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "algebra/CoreContext.h"
@@ -17,15 +18,27 @@ std::string PowerPattern(int n) {
   return "x" + text::Chr(94) + text::Str(std::int32_t{n});
 }
 
+// Whether s holds the power x^n, the letter in either case as the search that ignores case finds
+// it: sought from the carets, since once the first powers have become letters, the letters x far
+// outnumber them.
+bool HoldsPower(std::string_view s, std::string_view power) {
+  const std::string_view exponent = power.substr(2);
+  for (std::size_t k = s.find('^', 1); k != std::string_view::npos; k = s.find('^', k + 1))
+    if ((s[k - 1] == 'x' || s[k - 1] == 'X') && s.substr(k + 1).starts_with(exponent)) return true;
+  return false;
+}
+
+// x^n becomes n letters x where s holds it.
+void PowerToLetters(std::string& s, int n) {
+  const std::string power = PowerPattern(n);
+  if (HoldsPower(s, power)) s = ZeichenReduzieren(s, power, std::string(n, 'x'));
+}
+
 // Inside the reading a power x^n is n letters x, so powers written side by side add up.
 std::string PowersToLetters(std::string s) {
-  // Spares the 83 pattern searches the many texts without a power.
-  if (text::InStr(s, text::Chr(94)) == 0) return s;
-  for (int n = kMaxPower; n >= 1; --n)
-    s = ZeichenReduzieren(s, PowerPattern(n), std::string(n, 'x'));
+  for (int n = kMaxPower; n >= 1; --n) PowerToLetters(s, n);
   // Catches powers the first pass only produced, as in x^1^2.
-  for (int n = 2; n <= kMaxPower; ++n)
-    s = ZeichenReduzieren(s, PowerPattern(n), std::string(n, 'x'));
+  for (int n = 2; n <= kMaxPower; ++n) PowerToLetters(s, n);
   return s;
 }
 
