@@ -62,8 +62,8 @@ Horner HornerWithError(const Polynomial& p, double x, double r) {
           (std::abs(slope) + (slopes * rounding + curvatures * r) * 1.125) * 1.125};
 }
 
-// The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: FLINT shifts the
-// whole numbers of w(x) = 2^(s (n - 1)) den p(x / 2^s) by a exactly, so that only the results are
+// The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: the whole numbers
+// of w(x) = 2^(s (n - 1)) den p(x / 2^s) are shifted by a exactly, so that only the results are
 // rounded, and w(a + y) = sum w_k y^k gives p(c + t) = sum w_k 2^(s (k - n + 1)) / den t^k.
 void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational& c, long prec) {
   const slong n = fmpq_poly_length(p.get());
@@ -72,7 +72,11 @@ void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational&
   fmpz* w = _fmpz_vec_init(n);
   for (slong i = 0; i < n; ++i)
     fmpz_mul_2exp(w + i, p.get()->coeffs + i, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
-  _fmpz_poly_taylor_shift(w, fmpq_numref(c.get()), n);
+  // Horner's shift, each step a product with the one-word a: FLINT's shift by a general a
+  // scales by the powers of a and divides them out again, which costs several times as much.
+  const fmpz* a = fmpq_numref(c.get());
+  for (slong i = n - 2; i >= 0; --i)
+    for (slong j = i; j < n - 1; ++j) fmpz_addmul(w + j, w + j + 1, a);
   for (slong k = 0; k < n; ++k) {
     arb_struct* a = t->coeffs + k;
     arb_set_round_fmpz(a, w + k, prec);
