@@ -72,20 +72,38 @@ std::string ZeichenReduzieren(std::string s, const std::string& sought,
   // every occurrence.
   std::string written = s.substr(0, first - 1);
   std::string pending;
+  std::size_t replacements = 0;
   auto write = [&](char c) {
     written += c;
     if (text::EndsWith(written, sought)) {
       written.resize(written.size() - sought.size());
       pending.insert(pending.end(), replacement.rbegin(), replacement.rend());
+      ++replacements;
     }
   };
-  for (std::size_t i = first - 1; i < s.size(); ++i) {
-    write(s[i]);
+  // Once the written part ends in sought.size() - 1 characters of s unchanged, an occurrence that
+  // the next characters complete lies in s itself, so the search in s finds it and the text up to
+  // it is written at once.
+  const std::size_t overlap = sought.size() - 1;
+  std::size_t unchanged = written.size();
+  std::size_t i = first - 1;
+  while (i < s.size()) {
+    if (unchanged >= overlap) {
+      const std::size_t next = text::InStr(i - overlap + 1, s, sought);
+      const std::size_t last = next == 0 ? s.size() : next - 1 + overlap;
+      written.append(s, i, last - i);
+      unchanged += last - i;
+      i = last;
+      if (i == s.size()) break;
+    }
+    const std::size_t before = replacements;
+    write(s[i++]);
     while (!pending.empty()) {
       const char c = pending.back();
       pending.pop_back();
       write(c);
     }
+    unchanged = replacements == before ? unchanged + 1 : 0;
   }
   return written;
 }
