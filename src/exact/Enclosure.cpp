@@ -72,16 +72,16 @@ void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational&
   fmpz* w = _fmpz_vec_init(n);
   for (slong i = 0; i < n; ++i)
     fmpz_mul_2exp(w + i, p.get()->coeffs + i, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
-  // Horner's shift, each step a product with the one-word a: FLINT's shift by a general a
-  // scales by the powers of a and divides them out again, which costs several times as much.
+  // Horner's shift, each step a product with a, mostly a single word: FLINT's shift by a general
+  // a scales by the powers of a and divides them out again, which costs several times as much.
   const fmpz* a = fmpq_numref(c.get());
   for (slong i = n - 2; i >= 0; --i)
     for (slong j = i; j < n - 1; ++j) fmpz_addmul(w + j, w + j + 1, a);
   for (slong k = 0; k < n; ++k) {
-    arb_struct* a = t->coeffs + k;
-    arb_set_round_fmpz(a, w + k, prec);
-    arb_mul_2exp_si(a, a, s * (k - n + 1));
-    arb_div_fmpz(a, a, p.get()->den, prec);
+    arb_struct* coefficient = t->coeffs + k;
+    arb_set_round_fmpz(coefficient, w + k, prec);
+    arb_mul_2exp_si(coefficient, coefficient, s * (k - n + 1));
+    arb_div_fmpz(coefficient, coefficient, p.get()->den, prec);
   }
   _arb_poly_set_length(t, n);
   _arb_poly_normalise(t);
