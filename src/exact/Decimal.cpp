@@ -207,8 +207,8 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   bool tieSought = false;
   bool poleSought = false;
   // The balls take the Taylor coefficients of p and q at z.x, worked out anew only as the
-  // precision grows; they need more bits the narrower the bracket lies beside the origin, where
-  // the terms of p and q cancel the more.
+  // precision grows. They start with the more bits the narrower the bracket is beside its
+  // distance from 0, since the terms of p and q cancel the more there.
   Rational width;
   fmpq_sub(width.get(), hi.get(), lo.get());
   long prec = std::max(64L, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));

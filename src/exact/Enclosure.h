@@ -16,14 +16,16 @@ struct Bounds {
   Rational upper;
 };
 
-// p(x) / q(x) near the Double c, from the Taylor coefficients of p and q at c in balls of prec
-// bits: bounds over a narrow bracket around c widen by no more than the terms beyond the constant
-// ones move over it, also where the terms of p and q cancel far beyond what its width could make
-// up. Worked out once for the brackets that narrow towards one point.
+// Bounds of a value over a bracket and at the bracket's midpoint alone.
 struct Enclosure {
   std::optional<Bounds> overBracket;
   std::optional<Bounds> atMidpoint;
 };
+
+// p(x) / q(x) near the Double c, from the Taylor coefficients of p and q at c in balls of prec
+// bits: bounds over a narrow bracket around c widen by no more than the terms beyond the constant
+// ones move over it, also where the terms of p and q cancel far beyond what its width could make
+// up. Worked out once for the brackets that narrow towards one point.
 class TaylorQuotient {
  public:
   TaylorQuotient(const Polynomial& p, const Polynomial& q, double c, long prec);
