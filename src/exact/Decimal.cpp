@@ -206,7 +206,13 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   Integer tested;
   bool tieSought = false;
   bool poleSought = false;
-  long prec = 64;
+  // The balls take the Taylor coefficients of p and q at z.x, worked out anew only as the
+  // precision grows. They start with the more bits the narrower the bracket is beside its
+  // distance from 0, since the terms of p and q cancel the more there.
+  Rational width;
+  fmpq_sub(width.get(), hi.get(), lo.get());
+  long prec = std::max(64L, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));
+  std::optional<TaylorQuotient> expansion;
   long halvings = 1;
   for (;;) {
     if (decides(b)) return FromScaled(below.get(), d);
@@ -220,12 +226,8 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
           return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
       }
     }
-    // The balls round the bracket's ends to prec bits, so it keeps above the bits that tell them
-    // apart: below those, the bounds would stay wide however narrow the bracket.
-    Rational width;
-    fmpq_sub(width.get(), hi.get(), lo.get());
-    prec = std::max(prec, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));
-    const Enclosure e = QuotientBounds(p, q, lo, hi, prec);
+    if (!expansion || expansion->Precision() != prec) expansion.emplace(p, q, z.x, prec);
+    const Enclosure e = expansion->Over(lo, hi);
     if (decides(e.overBracket)) return FromScaled(below.get(), d);
     if (!e.overBracket && !poleSought) {
       poleSought = true;
@@ -234,9 +236,9 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
     // The bounds are wide from the bracket or from the rounding of the balls. Where even the
     // value at the midpoint alone is not decided, the rounding is, and the precision doubles;
     // otherwise the bracket is, and each time it stays so, twice as many halvings follow, since
-    // a halving with exact signs costs less than the balls. The bracket is halved every time,
-    // so that a midpoint on a boundary cannot keep the precision doubling. The bounds over the
-    // wider bracket still hold the value for the next tie test.
+    // a halving with exact signs costs about as much as the balls. The bracket is halved every
+    // time, so that a midpoint on a boundary cannot keep the precision doubling. The bounds over
+    // the wider bracket still hold the value for the next tie test.
     if (decides(e.atMidpoint)) {
       halvings = std::min(2 * halvings, prec);
     } else {

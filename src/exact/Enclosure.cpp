@@ -1,6 +1,7 @@
 #include "exact/Enclosure.h"
 
-#include <arb_poly.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_vec.h>
 
 #include <array>
 #include <cmath>
@@ -11,32 +12,6 @@
 
 namespace exact {
 namespace {
-
-// Owns one polynomial of balls, so no arb_poly_clear is ever forgotten.
-class BallPolynomial {
- public:
-  BallPolynomial(const Polynomial& p, long prec) {
-    arb_poly_init(p_);
-    arb_poly_set_fmpq_poly(p_, p.get(), prec);
-  }
-  ~BallPolynomial() { arb_poly_clear(p_); }
-  BallPolynomial(const BallPolynomial&) = delete;
-  BallPolynomial& operator=(const BallPolynomial&) = delete;
-
-  // Its value over a narrow bracket x around the point c in the centred form p(c) + p'(x) (x - c),
-  // which stays narrow where the terms of p cancel; and p(c) alone.
-  void Evaluate(Ball& overBracket, Ball& atCentre, Ball& x, Ball& c, long prec) const {
-    Ball slope;
-    arb_poly_evaluate2(overBracket.get(), slope.get(), p_, x.get(), prec);
-    arb_poly_evaluate(atCentre.get(), p_, c.get(), prec);
-    arb_sub(overBracket.get(), x.get(), c.get(), prec);
-    arb_mul(overBracket.get(), overBracket.get(), slope.get(), prec);
-    arb_add(overBracket.get(), overBracket.get(), atCentre.get(), prec);
-  }
-
- private:
-  arb_poly_t p_;
-};
 
 Rational Bound(Ball& b, void (*bound)(arf_t, const arb_t, slong), long prec) {
   arf_t a;
@@ -87,6 +62,32 @@ Horner HornerWithError(const Polynomial& p, double x, double r) {
           (std::abs(slope) + (slopes * rounding + curvatures * r) * 1.125) * 1.125};
 }
 
+// The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: the whole numbers
+// of w(x) = 2^(s (n - 1)) den p(x / 2^s) are shifted by a exactly, so that only the results are
+// rounded, and w(a + y) = sum w_k y^k gives p(c + t) = sum w_k 2^(s (k - n + 1)) / den t^k.
+void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational& c, long prec) {
+  const slong n = fmpq_poly_length(p.get());
+  arb_poly_fit_length(t, n);
+  const auto s = static_cast<slong>(fmpz_val2(fmpq_denref(c.get())));
+  fmpz* w = _fmpz_vec_init(n);
+  for (slong i = 0; i < n; ++i)
+    fmpz_mul_2exp(w + i, p.get()->coeffs + i, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
+  // Horner's shift, each step a product with a, mostly a single word: FLINT's shift by a general
+  // a scales by the powers of a and divides them out again, which costs several times as much.
+  const fmpz* a = fmpq_numref(c.get());
+  for (slong i = n - 2; i >= 0; --i)
+    for (slong j = i; j < n - 1; ++j) fmpz_addmul(w + j, w + j + 1, a);
+  for (slong k = 0; k < n; ++k) {
+    arb_struct* coefficient = t->coeffs + k;
+    arb_set_round_fmpz(coefficient, w + k, prec);
+    arb_mul_2exp_si(coefficient, coefficient, s * (k - n + 1));
+    arb_div_fmpz(coefficient, coefficient, p.get()->den, prec);
+  }
+  _arb_poly_set_length(t, n);
+  _arb_poly_normalise(t);
+  _fmpz_vec_clear(w, n);
+}
+
 }  // namespace
 
 std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& q,
@@ -114,30 +115,49 @@ std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& 
                 Rational(upper + std::abs(upper) * 2 * kUnit)};
 }
 
-Enclosure QuotientBounds(const Polynomial& p, const Polynomial& q, const Rational& lo,
-                         const Rational& hi, long prec) {
+TaylorQuotient::TaylorQuotient(const Polynomial& p, const Polynomial& q, double c, long prec)
+    : c_(c), prec_(prec) {
+  arb_poly_init(p_);
+  arb_poly_init(q_);
+  TaylorCoefficients(p_, p, c_, prec);
+  TaylorCoefficients(q_, q, c_, prec);
+}
+
+TaylorQuotient::~TaylorQuotient() {
+  arb_poly_clear(q_);
+  arb_poly_clear(p_);
+}
+
+Enclosure TaylorQuotient::Over(const Rational& lo, const Rational& hi) const {
+  // The offsets from c are exact rationals, so the balls round them relative to their own size.
+  Rational offset;
+  fmpq_sub(offset.get(), lo.get(), c_.get());
   Ball x;
-  Ball c;
+  arb_set_fmpq(x.get(), offset.get(), prec_);
+  fmpq_sub(offset.get(), hi.get(), c_.get());
+  Ball end;
+  arb_set_fmpq(end.get(), offset.get(), prec_);
+  arb_union(x.get(), x.get(), end.get(), prec_);
   Rational mid;
   fmpq_add(mid.get(), lo.get(), hi.get());
   fmpq_div_2exp(mid.get(), mid.get(), 1);
-  arb_set_fmpq(c.get(), mid.get(), prec);
-  arb_set_fmpq(x.get(), lo.get(), prec);
-  Ball end;
-  arb_set_fmpq(end.get(), hi.get(), prec);
-  arb_union(x.get(), x.get(), end.get(), prec);
+  fmpq_sub(offset.get(), mid.get(), c_.get());
+  Ball m;
+  arb_set_fmpq(m.get(), offset.get(), prec_);
   std::array<Ball, 2> top;
   std::array<Ball, 2> bottom;
-  BallPolynomial(p, prec).Evaluate(top[0], top[1], x, c, prec);
-  BallPolynomial(q, prec).Evaluate(bottom[0], bottom[1], x, c, prec);
+  arb_poly_evaluate(top[0].get(), p_, x.get(), prec_);
+  arb_poly_evaluate(top[1].get(), p_, m.get(), prec_);
+  arb_poly_evaluate(bottom[0].get(), q_, x.get(), prec_);
+  arb_poly_evaluate(bottom[1].get(), q_, m.get(), prec_);
   Enclosure e;
   for (std::size_t i = 0; i < 2; ++i) {
     if (arb_contains_zero(bottom[i].get())) continue;
     Ball value;
-    arb_div(value.get(), top[i].get(), bottom[i].get(), prec);
+    arb_div(value.get(), top[i].get(), bottom[i].get(), prec_);
     if (!arb_is_finite(value.get())) continue;
     (i == 0 ? e.overBracket : e.atMidpoint) =
-        Bounds{Bound(value, arb_get_lbound_arf, prec), Bound(value, arb_get_ubound_arf, prec)};
+        Bounds{Bound(value, arb_get_lbound_arf, prec_), Bound(value, arb_get_ubound_arf, prec_)};
   }
   return e;
 }

@@ -3,6 +3,7 @@
 #include <flint/fmpz_vec.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -52,15 +53,20 @@ Rational::Rational(double x) : Rational() {
   if (!std::isfinite(x)) return;
   int e = 0;
   const double m = std::frexp(x, &e);
-  const auto mantissa = static_cast<std::int64_t>(std::ldexp(m, 53));
-  e -= 53;
+  auto mantissa = static_cast<std::int64_t>(std::ldexp(m, 53));
+  if (mantissa == 0) return;
+  // The mantissa's trailing zero bits are all that a power of two can share with it, so without
+  // them the fraction is in lowest terms, and no gcd with a denominator of up to 1074 bits is
+  // sought.
+  const int twos = std::countr_zero(static_cast<std::uint64_t>(mantissa));
+  mantissa >>= twos;
+  e += twos - 53;
   fmpz_set_si(fmpq_numref(q_), mantissa);
   if (e >= 0) {
     fmpz_mul_2exp(fmpq_numref(q_), fmpq_numref(q_), static_cast<ulong>(e));
   } else {
     fmpz_one_2exp(fmpq_denref(q_), static_cast<ulong>(-e));
   }
-  fmpq_canonicalise(q_);
 }
 
 double Rational::ToDouble() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -154,13 +155,19 @@ class Halving {
       Found(c, k, 1, LocalGuess(q));
       return;
     }
-    // 2^n q(x / 2) holds the left half, shifted by 1 the right half.
+    // 2^n q(x / 2) holds the left half, shifted by 1 the right half. inside bounds the zeros in
+    // the piece, so where the left half and the midpoint hold that many, the right half holds
+    // none and needs no shift: in a cluster, most pieces leave one half empty.
     LeftHalf(q, l.left);
-    fmpz_poly_set(l.right.get(), l.left.get());
-    _fmpz_poly_taylor_shift(l.right.Coefficients(), One(), l.right.Length());
     fmpz_mul_2exp(l.half.get(), c, 1);
+    const std::size_t before = found_.size();
     Isolate(l.left, l.half.get(), k + 1);
     fmpz_add_ui(l.half.get(), l.half.get(), 1);
+    _fmpz_vec_sum(l.atMidpoint.get(), l.left.Coefficients(), l.left.Length());
+    if (static_cast<slong>(found_.size() - before) >= inside && !fmpz_is_zero(l.atMidpoint.get()))
+      return;
+    fmpz_poly_set(l.right.get(), l.left.get());
+    _fmpz_poly_taylor_shift(l.right.Coefficients(), One(), l.right.Length());
     if (fmpz_is_zero(l.right.Coefficients())) {
       Found(l.half.get(), k + 1, 0, 0);
       fmpz_poly_shift_right(l.right.get(), l.right.get(), 1);
@@ -179,6 +186,7 @@ class Halving {
     WholePolynomial left;
     WholePolynomial right;
     Integer half;
+    Integer atMidpoint;
   };
 
   Level& At(slong k) {

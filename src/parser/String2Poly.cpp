@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "algebra/CoreContext.h"
@@ -17,15 +18,27 @@ std::string PowerPattern(int n) {
   return "x" + text::Chr(94) + text::Str(std::int32_t{n});
 }
 
+// Whether s holds the power x^n, the letter in either case as the search that ignores case finds
+// it: sought from the carets, since once the first powers have become letters, the letters x far
+// outnumber them.
+bool HoldsPower(std::string_view s, std::string_view power) {
+  const std::string_view exponent = power.substr(2);
+  for (std::size_t k = s.find('^', 1); k != std::string_view::npos; k = s.find('^', k + 1))
+    if ((s[k - 1] == 'x' || s[k - 1] == 'X') && s.substr(k + 1).starts_with(exponent)) return true;
+  return false;
+}
+
+// x^n becomes n letters x where s holds it.
+void PowerToLetters(std::string& s, int n) {
+  const std::string power = PowerPattern(n);
+  if (HoldsPower(s, power)) s = ZeichenReduzieren(s, power, std::string(n, 'x'));
+}
+
 // Inside the reading a power x^n is n letters x, so powers written side by side add up.
 std::string PowersToLetters(std::string s) {
-  // Spares the 83 pattern searches the many texts without a power.
-  if (text::InStr(s, text::Chr(94)) == 0) return s;
-  for (int n = kMaxPower; n >= 1; --n)
-    s = ZeichenReduzieren(s, PowerPattern(n), std::string(n, 'x'));
+  for (int n = kMaxPower; n >= 1; --n) PowerToLetters(s, n);
   // Catches powers the first pass only produced, as in x^1^2.
-  for (int n = 2; n <= kMaxPower; ++n)
-    s = ZeichenReduzieren(s, PowerPattern(n), std::string(n, 'x'));
+  for (int n = 2; n <= kMaxPower; ++n) PowerToLetters(s, n);
   return s;
 }
 
@@ -59,20 +72,38 @@ std::string ZeichenReduzieren(std::string s, const std::string& sought,
   // every occurrence.
   std::string written = s.substr(0, first - 1);
   std::string pending;
+  std::size_t replacements = 0;
   auto write = [&](char c) {
     written += c;
     if (text::EndsWith(written, sought)) {
       written.resize(written.size() - sought.size());
       pending.insert(pending.end(), replacement.rbegin(), replacement.rend());
+      ++replacements;
     }
   };
-  for (std::size_t i = first - 1; i < s.size(); ++i) {
-    write(s[i]);
+  // Once the written part ends in sought.size() - 1 characters of s unchanged, an occurrence that
+  // the next characters complete lies in s itself, so the search in s finds it and the text up to
+  // it is written at once.
+  const std::size_t overlap = sought.size() - 1;
+  std::size_t unchanged = written.size();
+  std::size_t i = first - 1;
+  while (i < s.size()) {
+    if (unchanged >= overlap) {
+      const std::size_t next = text::InStr(i - overlap + 1, s, sought);
+      const std::size_t last = next == 0 ? s.size() : next - 1 + overlap;
+      written.append(s, i, last - i);
+      unchanged += last - i;
+      i = last;
+      if (i == s.size()) break;
+    }
+    const std::size_t before = replacements;
+    write(s[i++]);
     while (!pending.empty()) {
       const char c = pending.back();
       pending.pop_back();
       write(c);
     }
+    unchanged = replacements == before ? unchanged + 1 : 0;
   }
   return written;
 }

@@ -144,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReduceRow{"letter_case_ignored", "X^2+x^2", "x^2", "xx", "xx+xx"},
                       ReduceRow{"deletion", "2*x*3", "*", "", "2x3"},
                       ReduceRow{"absent", "x+1", "--", "+", "x+1"},
+                      ReduceRow{"replacement_completes_the_next_power", "1+x^2^2+x^2", "x^2", "xx",
+                                "1+xxx+xx"},
+                      ReduceRow{"occurrences_far_apart", "x^3" + std::string(200, '1') + "X^3+x^3",
+                                "x^3", "xxx", "xxx" + std::string(200, '1') + "xxx+xxx"},
                       ReduceRow{"empty_sought_changes_nothing", "x", "", "y", "x"}),
     parser_test::RowName<ReduceRow>);
 
