@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace text {
 namespace {
@@ -117,7 +118,7 @@ std::string Format(double v, std::string_view mask) {
   if (k > kMaxDecimals) k = kMaxDecimals;
   std::string s = ShortestFixed(v);
   if (Decimals(s) > static_cast<std::size_t>(k)) s = Fixed(v, k);
-  return Trimmed(s);
+  return Trimmed(std::move(s));
 }
 
 std::string_view ValText(std::string_view s) {
