@@ -27,9 +27,8 @@ const CharSet kLeftFactor("0123456789.,-x^");
 const CharSet kBeforeRemovable("+(");
 const CharSet kAfterRemovable("+-)");
 
-bool Dropped(char c) {
-  return !kKept.Has(c);
-}
+// A lambda, so that the loops over long texts inline it.
+constexpr auto Dropped = [](char c) { return !kKept.Has(c); };
 
 // Where the ")" closing a bracket lies when the scan starts at from: the first position at which
 // the depth, 1 at the start, falls to 0. flat tells whether no "(" came before it.
