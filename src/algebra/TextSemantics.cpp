@@ -116,6 +116,10 @@ std::string Format(double v, std::string_view mask) {
     return Trimmed(Fixed(r, k));
   }
   if (k > kMaxDecimals) k = kMaxDecimals;
+  // Below 2^53 a whole number's neighbours lie at most 1 apart, so no shorter text reads back as
+  // it: its shortest text is all its digits.
+  if (std::abs(v) < 0x1p53 && v == std::trunc(v))
+    return std::to_string(static_cast<std::int64_t>(v));
   std::string s = ShortestFixed(v);
   if (Decimals(s) > static_cast<std::size_t>(k)) s = Fixed(v, k);
   return Trimmed(std::move(s));
