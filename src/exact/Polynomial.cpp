@@ -353,8 +353,13 @@ int Polynomial::SignAt(const Rational& x) const {
 bool Polynomial::RoundInto(PolynomT& p) const {
   if (Degree() > PolynomT::kMaxGrad) return false;
   PolynomT r;
+  // The nearest Double depends on the value alone, so each coefficient is rounded as it stands over
+  // the common denominator, without reducing it first.
   for (int i = 0; i <= Degree(); ++i) {
-    r.Koeff[i] = Coefficient(i).ToDouble();
+    const fmpz* c = p_->coeffs + i;
+    if (fmpz_is_zero(c)) continue;
+    const double magnitude = RoundedQuotient(c, p_->den);
+    r.Koeff[i] = fmpz_sgn(c) < 0 ? -magnitude : magnitude;
     if (!std::isfinite(r.Koeff[i])) return false;
   }
   p.KopieVon(r);

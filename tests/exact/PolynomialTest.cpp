@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,33 @@ TEST(PolynomialTest, RoundIntoGivesTheNearestDoublesOrRefuses) {
       expected.Koeff.fill(7);
     }
     EXPECT_EQ(target.Koeff, expected.Koeff) << c.why << (rounded ? "" : ": the target untouched");
+  }
+}
+
+// Over the common denominator, unreduced, each coefficient rounds as its lowest terms do: products
+// of decimals of every size, down to subnormal Doubles and 0.
+TEST(PolynomialTest, RoundIntoRoundsEachCoefficientAsItsLowestTerms) {
+  std::mt19937 random(1369);
+  std::uniform_int_distribution<int> digits(1, 30);
+  std::uniform_int_distribution<int> point(0, 330);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> factors(1, 8);
+  for (int n = 0; n < 300; ++n) {
+    std::string term;
+    for (int k = factors(random); k > 0; --k) {
+      std::string number;
+      for (int d = digits(random); d > 0; --d) number += static_cast<char>('0' + digit(random));
+      const int p = point(random);
+      number = "0." + std::string(static_cast<std::size_t>(p), '0') + number;
+      term += "(x" + std::string(digit(random) < 5 ? "-" : "+") + number + ")";
+    }
+    const Polynomial q = Term(term);
+    PolynomT rounded;
+    ASSERT_TRUE(q.RoundInto(rounded)) << term;
+    for (int i = 0; i <= q.Degree(); ++i)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded.Koeff[i]),
+                std::bit_cast<std::uint64_t>(q.Coefficient(i).ToDouble()))
+          << term << " x^" << i;
   }
 }
 
