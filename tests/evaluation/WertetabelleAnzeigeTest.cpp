@@ -1,8 +1,12 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "EvaluationWindow.h"
+#include "ScriptedServices.h"
 
 namespace {
 
@@ -146,6 +150,55 @@ TEST_F(WertetabelleAnzeigeTest, TheNextRunOverwritesWhatTheUserDidToAValueField)
     EXPECT_FALSE(feld.isModified());
     control<QWidget>("EingF").setFocus();
   }
+}
+
+// Services that note the 36 value fields whenever a message appears.
+class TabelleBeiMeldung : public ScriptedServices {
+ public:
+  std::function<std::string()> tabelle;
+  std::vector<std::string> gesehen;
+
+  void MsgBox(const std::string& text) override {
+    gesehen.push_back(tabelle());
+    ScriptedServices::MsgBox(text);
+  }
+};
+
+class MeldungImLauf : public EvaluationWindow {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<HauptF>(spion);
+    Open();
+    spion.tabelle = [this] { return Tabelle(); };
+  }
+  void TearDown() override {
+    EvaluationWindow::TearDown();
+    spion.VerifyAllAsked();
+  }
+
+  std::string Tabelle() {
+    std::string t;
+    for (const char* zeile : {"x", "y1", "y2", "y3"})
+      for (int c = 1; c <= 9; ++c) t += Text((zeile + std::to_string(c) + "F").c_str()) + "|";
+    return t;
+  }
+
+  TabelleBeiMeldung spion;
+};
+
+// The run blanks the table before it analyses; a message on the way shows it blank, even when
+// the run then fills in the very values it blanked.
+TEST_F(MeldungImLauf, AMessageInARunShowsTheTableBlank) {
+  const std::string leer(36, '|');
+  spion.ExpectMsgBox();
+  Analysiere("x^21-x", "1");
+  const std::string gefuellt = Tabelle();
+  ASSERT_NE(gefuellt, leer);
+  spion.ExpectMsgBox();
+  Druecke("PushButton1");
+  EXPECT_EQ(spion.msgBoxTexts.back(), "Die Gradsumme von Zähler und Nenner ist zu groß");
+  EXPECT_EQ(spion.gesehen, (std::vector<std::string>{leer, leer}));
+  EXPECT_EQ(Tabelle(), gefuellt);
 }
 
 }  // namespace
