@@ -38,6 +38,9 @@ QColor LineControl::TextColor() const {
 void LineControl::SetTextColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::Text, color);
+  // Each write of a term field turns its text black again, nearly always black already; setting
+  // an unchanged palette would only resolve it against the window's once more.
+  if (p == palette() && p.resolveMask() == palette().resolveMask()) return;
   setPalette(p);
 }
 
