@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QScopeGuard>
 #include <optional>
 #include <string>
 
@@ -88,7 +89,9 @@ bool HauptF::Abbrechen() {
 bool HauptF::Funktionsauswertung() {
   for (auto& zeile : WertTab) zeile.fill(0.0);
   AsyAusgF().setVisible(false);
-  TabLeer();
+  BlankTableLazily();
+  // A run that stops before it fills the table leaves it blank.
+  const auto leer = qScopeGuard([this] { ShowPendingBlankTable(); });
 
   // Both terms must be accepted before f changes, so a refused denominator never leaves f as the
   // new numerator over the old denominator.
