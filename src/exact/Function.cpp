@@ -1,7 +1,5 @@
 #include "exact/Function.h"
 
-#include <flint/fmpz_poly.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -37,24 +35,6 @@ Polynomial Product(const std::vector<SquareFreeFactor>& factors, int lowest,
   for (const SquareFreeFactor& s : factors)
     if (s.multiplicity >= lowest && s.multiplicity <= highest) p = p * s.factor;
   return p;
-}
-
-// The greatest common divisor of two square-free factors, in their form: whole coefficients
-// without common divisor, the leading one positive.
-Polynomial CommonFactor(const Polynomial& a, const Polynomial& b) {
-  Polynomial g = Polynomial::Constant(1);
-  if (a.IsConstant() || b.IsConstant()) return g;
-  fmpz_poly_t x;
-  fmpz_poly_t y;
-  fmpz_poly_init(x);
-  fmpz_poly_init(y);
-  fmpq_poly_get_numerator(x, a.get());
-  fmpq_poly_get_numerator(y, b.get());
-  fmpz_poly_gcd(x, x, y);
-  fmpq_poly_set_fmpz_poly(g.get(), x);
-  fmpz_poly_clear(x);
-  fmpz_poly_clear(y);
-  return g;
 }
 
 // The decomposition of a derivative's numerator from that of the numerator before, each factor
@@ -188,7 +168,7 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
   // of f is one of f'' only through a common factor, and everything else is known.
   const Polynomial simple = Product(zeros, 1, 1);
   const Polynomial beyond = Product(inflections, 1);
-  const Polynomial simpleInflections = CommonFactor(simple, beyond);
+  const Polynomial simpleInflections = Polynomial::Gcd(simple, beyond).Primitive();
   // piece[m] vanishes exactly at the points that are zeros of the numerators in m and no other.
   std::array<Polynomial, 8> piece;
   piece[1] = simple.Quotient(simpleInflections);
