@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "algebra/RationalT.h"
@@ -23,18 +24,20 @@ bool Reduce(Polynomial& a, Polynomial& b) {
     b = b.Quotient(g);
   }
   const Rational lead = b.Coefficient(b.Degree());
-  fmpq_poly_scalar_div_fmpq(a.get(), a.get(), lead.get());
-  fmpq_poly_scalar_div_fmpq(b.get(), b.get(), lead.get());
+  if (!fmpq_is_one(lead.get())) {
+    fmpq_poly_scalar_div_fmpq(a.get(), a.get(), lead.get());
+    fmpq_poly_scalar_div_fmpq(b.get(), b.get(), lead.get());
+  }
   return coprime;
 }
 
 // The product of the factors of a multiplicity from lowest to highest.
 Polynomial Product(const std::vector<SquareFreeFactor>& factors, int lowest,
                    int highest = std::numeric_limits<int>::max()) {
-  Polynomial p = Polynomial::Constant(1);
+  std::optional<Polynomial> p;
   for (const SquareFreeFactor& s : factors)
-    if (s.multiplicity >= lowest && s.multiplicity <= highest) p = p * s.factor;
-  return p;
+    if (s.multiplicity >= lowest && s.multiplicity <= highest) p = p ? *p * s.factor : s.factor;
+  return p ? *p : Polynomial::Constant(1);
 }
 
 // The decomposition of a derivative's numerator from that of the numerator before, each factor
@@ -107,6 +110,11 @@ const Function::Quotient& Function::Derivative(int i) const {
     // which divided by g r^k leaves a numerator coprime to the denominator. No gcd is sought.
     const Poles& poles = PolesOfF();
     const Quotient& q = derivatives_.back();
+    if (poles.radical.IsConstant()) {
+      // A polynomial f: b = r = 1.
+      derivatives_.push_back({q.numerator.Derivative(), q.denominator});
+      continue;
+    }
     const Polynomial k = Polynomial::Constant(static_cast<long>(derivatives_.size()) - 1);
     Quotient d{q.numerator.Derivative() * poles.radical -
                    q.numerator * (poles.slope + k * poles.radical.Derivative()),
@@ -135,14 +143,13 @@ const Function::Poles& Function::PolesOfF() const {
 const std::vector<SquareFreeFactor>& Function::DerivativeFactors(int i) const {
   auto& slot = derivativeFactors_[static_cast<std::size_t>(i)];
   if (slot) return *slot;
-  auto& fresh = newFactors_[static_cast<std::size_t>(i)];
   std::vector<SquareFreeFactor> factors;
   if (i == 0) {
     const Polynomial& numerator = Derivative(0).numerator;
     // Terms without common factor leave f the numerator as read over a constant.
-    fresh = termsCoprime_ ? TermFactors(0) : SquareFree(numerator);
-    factors = fresh;
+    factors = termsCoprime_ ? TermFactors(0) : SquareFree(numerator);
   } else {
+    auto& fresh = newFactors_[static_cast<std::size_t>(i - 1)];
     const std::vector<SquareFreeFactor>& before = DerivativeFactors(i - 1);
     Polynomial inherited = Polynomial::Constant(1);
     for (const SquareFreeFactor& s : before)
@@ -159,22 +166,26 @@ const std::vector<SquareFreeFactor>& Function::DerivativeFactors(int i) const {
 
 const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
   if (criticalFactors_) return *criticalFactors_;
+  const std::vector<SquareFreeFactor>& zeros = DerivativeFactors(0);
   DerivativeFactors(2);
-  const std::vector<SquareFreeFactor>& zeros = newFactors_[0];
-  const std::vector<SquareFreeFactor>& extrema = newFactors_[1];
-  const std::vector<SquareFreeFactor>& inflections = newFactors_[2];
+  const std::vector<SquareFreeFactor>& extrema = newFactors_[0];
+  const std::vector<SquareFreeFactor>& inflections = newFactors_[1];
   // A zero of f of multiplicity m is one of f' of multiplicity m - 1 and of f'' of m - 2, and what
   // f' and f'' have beyond that vanishes at no zero of the numerator before them; so a simple zero
   // of f is one of f'' only through a common factor, and everything else is known.
-  const Polynomial simple = Product(zeros, 1, 1);
-  const Polynomial beyond = Product(inflections, 1);
+  Polynomial simple = Product(zeros, 1, 1);
+  Polynomial beyond = Product(inflections, 1);
   const Polynomial simpleInflections = Polynomial::Gcd(simple, beyond).Primitive();
+  if (!simpleInflections.IsConstant()) {
+    simple = simple.Quotient(simpleInflections);
+    beyond = beyond.Quotient(simpleInflections);
+  }
   // piece[m] vanishes exactly at the points that are zeros of the numerators in m and no other.
   std::array<Polynomial, 8> piece;
-  piece[1] = simple.Quotient(simpleInflections);
+  piece[1] = std::move(simple);
   piece[2] = Product(extrema, 1, 1);
   piece[3] = Product(zeros, 2, 2);
-  piece[4] = beyond.Quotient(simpleInflections);
+  piece[4] = std::move(beyond);
   piece[5] = simpleInflections;
   piece[6] = Product(extrema, 2);
   piece[7] = Product(zeros, 3);
@@ -182,19 +193,21 @@ const std::vector<Function::CriticalFactor>& Function::CriticalFactors() const {
   for (unsigned m = 1; m <= 7; ++m) {
     if (piece[m].IsConstant()) continue;
     // Products and exact quotients of square-free factors keep their form.
-    std::vector<SquareFreeFactor> fresh{{std::move(piece[m]), 1}};
-    ShareZeros(fresh);
-    factors.push_back({std::move(fresh[0]), m});
+    factors.push_back({{std::move(piece[m]), 1}, m});
+    ShareZeros(factors.back().factor);
   }
   criticalFactors_ = std::move(factors);
   return *criticalFactors_;
 }
 
 void Function::ShareZeros(std::vector<SquareFreeFactor>& fresh) const {
+  for (SquareFreeFactor& f : fresh) ShareZeros(f);
+}
+
+void Function::ShareZeros(SquareFreeFactor& fresh) const {
   const auto share = [&fresh](const std::vector<SquareFreeFactor>& known) {
-    for (SquareFreeFactor& f : fresh)
-      for (const SquareFreeFactor& k : known)
-        if (f.factor == k.factor) f.zeros = k.zeros;
+    for (const SquareFreeFactor& k : known)
+      if (fresh.factor == k.factor) fresh.zeros = k.zeros;
   };
   for (const auto& slot : termFactors_)
     if (slot) share(*slot);

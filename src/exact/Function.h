@@ -76,6 +76,7 @@ class Function {
   // Lets each fresh factor that equals a factor of a decomposition made before share its zeros,
   // so that the zeros of a factor are found once for the whole function.
   void ShareZeros(std::vector<SquareFreeFactor>& fresh) const;
+  void ShareZeros(SquareFreeFactor& fresh) const;
 
   std::array<Polynomial, 2> terms_;
   std::array<std::array<double, PolynomT::kMaxGrad + 1>, 2> doubles_{};
@@ -86,10 +87,10 @@ class Function {
   mutable bool termsCoprime_ = false;
   mutable std::optional<Poles> poles_;
   mutable std::array<std::optional<std::vector<SquareFreeFactor>>, 3> derivativeFactors_;
-  // The square-free decomposition of what the numerator of each derivative has beyond the factors
-  // it inherits from the numerator of the one before: a zero of multiplicity m of the one before
-  // is a zero of multiplicity m - 1 of it, and this part vanishes at none of them.
-  mutable std::array<std::vector<SquareFreeFactor>, 3> newFactors_;
+  // For f' and f'', the square-free decomposition of what the numerator has beyond the factors it
+  // inherits from the numerator before: a zero of multiplicity m of the one before is a zero of
+  // multiplicity m - 1 of it, and this part vanishes at none of them.
+  mutable std::array<std::vector<SquareFreeFactor>, 2> newFactors_;
   mutable std::optional<std::vector<CriticalFactor>> criticalFactors_;
 };
 
