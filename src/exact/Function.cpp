@@ -37,7 +37,7 @@ Polynomial Product(const std::vector<SquareFreeFactor>& factors, int lowest,
   std::optional<Polynomial> p;
   for (const SquareFreeFactor& s : factors)
     if (s.multiplicity >= lowest && s.multiplicity <= highest) p = p ? *p * s.factor : s.factor;
-  return p ? *p : Polynomial::Constant(1);
+  return p ? std::move(*p) : Polynomial::Constant(1);
 }
 
 // The decomposition of a derivative's numerator from that of the numerator before, each factor
