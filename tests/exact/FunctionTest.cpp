@@ -12,6 +12,7 @@
 #include "ExactTestSupport.h"
 #include "algebra/RationalT.h"
 #include "exact/Function.h"
+#include "exact/SquareFree.h"
 
 namespace {
 
@@ -227,6 +228,102 @@ TEST_F(FunctionTest, DerivativesOverMultiplePolesAndSharedFactorsAreExact) {
       const std::optional<exact::Rational> v = e.Value(i, x);
       ASSERT_TRUE(v.has_value()) << c.why << ", order " << i;
       EXPECT_TRUE(fmpq_equal(v->get(), expected.get())) << c.why << ", order " << i;
+    }
+  }
+}
+
+// f^(i) in lowest terms up to a constant the long way: the quotient rule and a gcd at every
+// order.
+std::array<std::pair<Polynomial, Polynomial>, 3> QuotientRule(const Polynomial& zaehler,
+                                                              const Polynomial& nenner) {
+  std::array<std::pair<Polynomial, Polynomial>, 3> d;
+  Polynomial a = zaehler;
+  Polynomial b = nenner;
+  for (auto& q : d) {
+    const Polynomial g = Polynomial::Gcd(a, b);
+    q = {a.Quotient(g), b.Quotient(g)};
+    a = q.first.Derivative() * q.second - q.first * q.second.Derivative();
+    b = q.second * q.second;
+  }
+  return d;
+}
+
+// The zeros of the numerators in m and of no other, as a square-free factor, from gcds alone.
+Polynomial Piece(const std::array<Polynomial, 3>& radical, unsigned m) {
+  Polynomial p;
+  for (unsigned i = 0; i < 3; ++i)
+    if ((m >> i) & 1) p = p.IsZero() ? radical[i] : Polynomial::Gcd(p, radical[i]);
+  for (unsigned i = 0; i < 3; ++i)
+    if (!((m >> i) & 1)) p = p.WithoutFactorsOf(radical[i]);
+  return p.Primitive();
+}
+
+TEST_F(FunctionTest, AgreesWithTheQuotientRuleAndGcdsOnGeneratedFunctions) {
+  // Products of powers of factors with decimal zeros, zeros off the real line and long
+  // coefficients, the terms sharing some of them: multiple zeros of f' at zeros of f, zeros of
+  // f'' at simple zeros of f, poles of every order.
+  const char* pieces[] = {"(x-1)",    "(x+1)",        "(x-0.5)",   "x",
+                          "(x^2+1)",  "(x^2-2)",      "(x-0.001)", "(2x-3)",
+                          "(0.3x+7)", "(x^2+x+1)",    "(x^3-x-1)", "(-x+4)",
+                          "(x-1000)", "(x^2-0.0001)", "(x+0.25)",  "(5x^2-3x+0.1)",
+                          "(x^3-3x)", "(x^2-3)",      "(x+1.5)",   "(x-123456.789)"};
+  constexpr int kPieces = sizeof pieces / sizeof *pieces;
+  unsigned state = 12345;
+  const auto next = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  const auto term = [&](unsigned most) {
+    std::string t;
+    for (unsigned k = next(most + 1); k > 0; --k) {
+      t += pieces[next(kPieces)];
+      if (const unsigned e = next(4); e > 1) t += "^" + std::to_string(e);
+    }
+    return t.empty() ? std::string("3") : t;
+  };
+  const Polynomial xs[] = {Term("0"), Term("0.75"), Term("-2.5"), Term("1000.5")};
+  for (int n = 0; n < 150; ++n) {
+    std::string zaehler = term(4);
+    std::string nenner = term(3);
+    if (next(3) == 0) {
+      const std::string shared = pieces[next(kPieces)];
+      zaehler += shared + "^" + std::to_string(1 + next(3));
+      nenner += shared + "^" + std::to_string(1 + next(3));
+    }
+    const std::string why = zaehler + " / " + nenner;
+    RationalT f;
+    const Function e = Of(zaehler.c_str(), nenner.c_str(), f);
+    const auto reference = QuotientRule(Term(zaehler), Term(nenner));
+    std::array<Polynomial, 3> radical;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto expected = exact::SquareFree(reference[i].first);
+      const auto& factors = e.DerivativeFactors(static_cast<int>(i));
+      ASSERT_EQ(factors.size(), expected.size()) << why << ", order " << i;
+      radical[i] = Polynomial::Constant(1);
+      for (std::size_t k = 0; k < factors.size(); ++k) {
+        EXPECT_EQ(factors[k].factor, expected[k].factor) << why << ", order " << i;
+        EXPECT_EQ(factors[k].multiplicity, expected[k].multiplicity) << why << ", order " << i;
+        radical[i] = radical[i] * expected[k].factor;
+      }
+      for (const Polynomial& x : xs) {
+        const exact::Rational at = x.Coefficient(0);
+        const exact::Rational den = reference[i].second.ValueAt(at);
+        const std::optional<exact::Rational> v = e.Value(static_cast<int>(i), at);
+        ASSERT_EQ(v.has_value(), den.Sign() != 0) << why << ", order " << i;
+        if (!v) continue;
+        exact::Rational expected = reference[i].first.ValueAt(at);
+        fmpq_div(expected.get(), expected.get(), den.get());
+        EXPECT_TRUE(fmpq_equal(v->get(), expected.get())) << why << ", order " << i;
+      }
+    }
+    std::vector<std::pair<Polynomial, unsigned>> expected;
+    for (unsigned m = 1; m <= 7; ++m)
+      if (Polynomial p = Piece(radical, m); !p.IsConstant()) expected.emplace_back(p, m);
+    const auto& critical = e.CriticalFactors();
+    ASSERT_EQ(critical.size(), expected.size()) << why;
+    for (std::size_t k = 0; k < critical.size(); ++k) {
+      EXPECT_EQ(critical[k].factor.factor, expected[k].first) << why;
+      EXPECT_EQ(critical[k].zeroOf, expected[k].second) << why;
     }
   }
 }
