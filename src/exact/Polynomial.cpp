@@ -48,14 +48,6 @@ double RoundedQuotient(const fmpz* a, const fmpz* b) {
   return std::ldexp(static_cast<double>(q), static_cast<int>(exponent + drop));
 }
 
-// a / b for b > 0 in any terms, rounded to the nearest Double with ties to even: the rounding asks
-// for no common divisor.
-double Nearest(const fmpz* a, const fmpz* b) {
-  if (fmpz_is_zero(a)) return 0.0;
-  const double magnitude = RoundedQuotient(a, b);
-  return fmpz_sgn(a) < 0 ? -magnitude : magnitude;
-}
-
 }  // namespace
 
 Rational::Rational(double x) : Rational() {
@@ -79,7 +71,9 @@ Rational::Rational(double x) : Rational() {
 }
 
 double Rational::ToDouble() const {
-  return Nearest(fmpq_numref(q_), fmpq_denref(q_));
+  if (fmpq_is_zero(q_)) return 0.0;
+  const double magnitude = RoundedQuotient(fmpq_numref(q_), fmpq_denref(q_));
+  return fmpq_sgn(q_) < 0 ? -magnitude : magnitude;
 }
 
 Polynomial Polynomial::X() {
@@ -429,7 +423,7 @@ bool Polynomial::RoundInto(PolynomT& p) const {
   if (Degree() > PolynomT::kMaxGrad) return false;
   PolynomT r;
   for (int i = 0; i <= Degree(); ++i) {
-    r.Koeff[i] = Nearest(p_->coeffs + i, p_->den);
+    r.Koeff[i] = Coefficient(i).ToDouble();
     if (!std::isfinite(r.Koeff[i])) return false;
   }
   p.KopieVon(r);
