@@ -8,16 +8,17 @@
 #include <cmath>
 
 #include "exact/IntegralParts.h"
+#include "exact/Quadrature.h"
+#include "exact/RealZeros.h"
 #include "exact/VanishingRest.h"
 
 namespace exact {
-namespace {
 
 // The zeros of a square-free polynomial as arb isolates them: the real ones first, ascending,
 // with an imaginary part of exactly 0, then each complex pair.
-class Roots {
+class ComplexRoots {
  public:
-  Roots(const Polynomial& d, long precision)
+  ComplexRoots(const Polynomial& d, long precision)
       : count_(std::max(d.Degree(), 0)), roots_(_acb_vec_init(count_)) {
     if (count_ == 0) return;
     fmpz_poly_t whole;
@@ -26,17 +27,43 @@ class Roots {
     arb_fmpz_poly_complex_roots(roots_, whole, 0, precision);
     fmpz_poly_clear(whole);
   }
-  ~Roots() { _acb_vec_clear(roots_, count_); }
-  Roots(const Roots&) = delete;
-  Roots& operator=(const Roots&) = delete;
+  ~ComplexRoots() { _acb_vec_clear(roots_, count_); }
+  ComplexRoots(const ComplexRoots&) = delete;
+  ComplexRoots& operator=(const ComplexRoots&) = delete;
 
   slong count() const { return count_; }
   const acb_struct* operator[](slong i) const { return roots_ + i; }
+  // Zeros close together make arb raise its own precision far beyond the one asked for before it
+  // tells them apart, and what it found then serves every precision up to that.
+  bool AccurateTo(long precision) const {
+    for (slong i = 0; i < count_; ++i)
+      if (acb_rel_accuracy_bits(roots_ + i) < precision) return false;
+    return true;
+  }
 
  private:
   slong count_;
   acb_ptr roots_;
 };
+
+namespace {
+
+// Whether arb's search tells the zeros of d apart within one round of iterations at this
+// precision, as it does unless some lie close together; where it does not, it goes on raising its
+// precision until they are, which may take seconds.
+bool ZerosComeApart(const Polynomial& d, long precision) {
+  const slong n = d.Degree();
+  if (n < 1) return true;
+  acb_poly_t p;
+  acb_poly_init(p);
+  acb_poly_set_fmpq_poly(p, d.get(), precision);
+  acb_ptr roots = _acb_vec_init(n);
+  const bool apart = acb_poly_find_roots(roots, p, nullptr, std::min<slong>(4 * n + 64, precision),
+                                         precision) == n;
+  _acb_vec_clear(roots, n);
+  acb_poly_clear(p);
+  return apart;
+}
 
 long Bits(const Rational& q) {
   return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
@@ -59,24 +86,42 @@ void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, cons
   fmpq_sub(sum.get(), sum.get(), va.get());
 }
 
-// A real zero of d inside [lo; hi], as a Double, once the balls tell; d has none at lo or hi.
-std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi,
-                                 long precision) {
-  Ball l;
-  Ball h;
-  for (;; precision *= 2) {
-    arb_set_fmpq(l.get(), lo.get(), precision);
-    arb_set_fmpq(h.get(), hi.get(), precision);
-    const Roots roots(d, precision);
-    bool decided = true;
-    for (slong i = 0; i < roots.count() && arb_is_zero(acb_imagref(roots[i])); ++i) {
-      const arb_struct* r = acb_realref(roots[i]);
-      if (arb_lt(r, l.get()) || arb_gt(r, h.get())) continue;
-      if (arb_gt(r, l.get()) && arb_lt(r, h.get())) return arf_get_d(arb_midref(r), ARF_RND_NEAR);
-      decided = false;
-    }
-    if (decided) return std::nullopt;
+// Whether the zero z of p lies above x (up) or below it; p does not vanish at x.
+bool Beyond(const Polynomial& p, const RealZero& z, const Rational& x, bool up) {
+  const Rational lo = z.Lo();
+  const Rational hi = z.Hi();
+  const int toLo = fmpq_cmp(lo.get(), x.get());
+  const int toHi = fmpq_cmp(hi.get(), x.get());
+  if (up ? toLo >= 0 && toHi > 0 : toHi <= 0 && toLo < 0) return true;
+  if (up ? toHi <= 0 : toLo >= 0) return false;
+  // x lies strictly inside the bracket, where p has the sign below the zero on x's side of it.
+  return (p.SignAt(x) == z.signAtLo) == up;
+}
+
+// The Double of the lowest real zero of the square-free d inside [lo; hi], decided exactly; d has
+// none at lo or hi. The isolation leaves out zeros beyond the largest Double, so where a bound lies
+// beyond it, the zeros are those of d(2^k x) with both bounds scaled within.
+std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi) {
+  const auto magnitude = [](const Rational& q) {
+    return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
+           static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
+  };
+  const long k = std::max(0L, std::max(magnitude(lo), magnitude(hi)) - 1000);
+  Polynomial scaled = d;
+  Rational l = lo;
+  Rational h = hi;
+  if (k > 0) {
+    Rational factor;
+    fmpq_one(factor.get());
+    fmpq_mul_2exp(factor.get(), factor.get(), static_cast<flint_bitcnt_t>(k));
+    fmpq_poly_rescale(scaled.get(), d.get(), factor.get());
+    fmpq_div_2exp(l.get(), lo.get(), static_cast<flint_bitcnt_t>(k));
+    fmpq_div_2exp(h.get(), hi.get(), static_cast<flint_bitcnt_t>(k));
   }
+  for (const RealZero& z : RealZeros(scaled))
+    if (Beyond(scaled, z, l, true) && Beyond(scaled, z, h, false))
+      return std::ldexp(z.x, static_cast<int>(k));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -100,9 +145,8 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   }
   const IntegralParts parts = SplitIntegral(numerator, denominator);
   const bool ascending = fmpq_cmp(a.get(), b.get()) < 0;
-  const long precision = 128 + std::max(Bits(a), Bits(b));
   if (const std::optional<double> pole =
-          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a, precision)) {
+          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a)) {
     result.pole = *pole;
     return result;
   }
@@ -116,10 +160,11 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   if (!OddAbout(parts.logNumerator, parts.logDenominator, a, b)) {
     integral.logNumerator_ = parts.logNumerator;
     integral.logDenominator_ = parts.logDenominator;
-    const long bits = std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a),
-                                Bits(b)});
+    const long bits =
+        std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a), Bits(b)});
     integral.maxPrecision_ = std::max(kMaxPrecision, 4 * bits);
-    integral.Rest(precision);
+    integral.closeZeros_ = !ZerosComeApart(parts.logDenominator, 64);
+    integral.Rest(128 + std::max(Bits(a), Bits(b)));
   }
   result.integral = std::move(integral);
   return result;
@@ -127,7 +172,13 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
 
 const Ball& DefiniteIntegral::Rest(long precision) const {
   if (precision <= precision_) return rest_;
-  const Roots roots(logDenominator_, precision);
+  precision_ = precision;
+  if (closeZeros_ && precision <= kQuadraturePrecision &&
+      QuadratureOf(rest_, logNumerator_, logDenominator_, a_, b_, precision))
+    return rest_;
+  if (!roots_ || !roots_->AccurateTo(precision))
+    roots_ = std::make_shared<const ComplexRoots>(logDenominator_, precision);
+  const ComplexRoots& roots = *roots_;
   acb_poly_t n;
   acb_poly_t dd;
   acb_poly_init(n);
@@ -181,7 +232,6 @@ const Ball& DefiniteIntegral::Rest(long precision) const {
   acb_clear(lb);
   acb_poly_clear(n);
   acb_poly_clear(dd);
-  precision_ = precision;
   return rest_;
 }
 
