@@ -2,7 +2,6 @@
 
 #include <acb.h>
 #include <acb_poly.h>
-#include <arb_fmpz_poly.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,14 @@
 
 namespace exact {
 
-// The zeros of a square-free polynomial as arb isolates them: the real ones first, ascending,
-// with an imaginary part of exactly 0, then each complex pair.
+// The precision of the first round of the zeros' search, with as many steps.
+constexpr long kFirstRound = 64;
+
+// The zeros of a square-free polynomial as arb isolates them, the real ones with an imaginary
+// part of exactly 0. Each Durand-Kerner step draws a cluster of m zeros together by about
+// (m - 1) / m, so zeros 10^-300 apart take a thousand steps: each precision allows as many steps as
+// it has bits, where arb's own search allows a few dozen and then doubles the precision, up to a
+// quarter of a million bits for that pair.
 class ComplexRoots {
  public:
   ComplexRoots(const Polynomial& d, long precision)
@@ -24,7 +29,18 @@ class ComplexRoots {
     fmpz_poly_t whole;
     fmpz_poly_init(whole);
     fmpq_poly_get_numerator(whole, d.get());
-    arb_fmpz_poly_complex_roots(roots_, whole, 0, precision);
+    acb_poly_t p;
+    acb_poly_init(p);
+    for (long working = kFirstRound;; working *= 2) {
+      acb_poly_set_fmpz_poly(p, whole, working);
+      if (acb_poly_find_roots(roots_, p, working == kFirstRound ? nullptr : roots_, working,
+                              working) == count_ &&
+          AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working))
+        break;
+    }
+    for (slong i = 0; i < count_; ++i)
+      if (arb_contains_zero(acb_imagref(roots_ + i))) arb_zero(acb_imagref(roots_ + i));
+    acb_poly_clear(p);
     fmpz_poly_clear(whole);
   }
   ~ComplexRoots() { _acb_vec_clear(roots_, count_); }
@@ -33,8 +49,8 @@ class ComplexRoots {
 
   slong count() const { return count_; }
   const acb_struct* operator[](slong i) const { return roots_ + i; }
-  // Zeros close together make arb raise its own precision far beyond the one asked for before it
-  // tells them apart, and what it found then serves every precision up to that.
+  // Zeros close together are told apart only at a precision far beyond the one asked for, and
+  // what was found then serves every precision up to that.
   bool AccurateTo(long precision) const {
     for (slong i = 0; i < count_; ++i)
       if (acb_rel_accuracy_bits(roots_ + i) < precision) return false;
@@ -48,18 +64,16 @@ class ComplexRoots {
 
 namespace {
 
-// Whether arb's search tells the zeros of d apart within one round of iterations at this
-// precision, as it does unless some lie close together; where it does not, it goes on raising its
-// precision until they are, which may take seconds.
-bool ZerosComeApart(const Polynomial& d, long precision) {
+// Whether the first round of the zeros' search tells the zeros of d apart, as it does unless some
+// lie close together; where it does not, the rounds that follow may take seconds.
+bool ZerosComeApart(const Polynomial& d) {
   const slong n = d.Degree();
   if (n < 1) return true;
   acb_poly_t p;
   acb_poly_init(p);
-  acb_poly_set_fmpq_poly(p, d.get(), precision);
+  acb_poly_set_fmpq_poly(p, d.get(), kFirstRound);
   acb_ptr roots = _acb_vec_init(n);
-  const bool apart = acb_poly_find_roots(roots, p, nullptr, std::min<slong>(4 * n + 64, precision),
-                                         precision) == n;
+  const bool apart = acb_poly_find_roots(roots, p, nullptr, kFirstRound, kFirstRound) == n;
   _acb_vec_clear(roots, n);
   acb_poly_clear(p);
   return apart;
@@ -163,7 +177,7 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
     const long bits =
         std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a), Bits(b)});
     integral.maxPrecision_ = std::max(kMaxPrecision, 4 * bits);
-    integral.closeZeros_ = !ZerosComeApart(parts.logDenominator, 64);
+    integral.closeZeros_ = !ZerosComeApart(parts.logDenominator);
     integral.Rest(128 + std::max(Bits(a), Bits(b)));
   }
   result.integral = std::move(integral);
