@@ -23,7 +23,8 @@ constexpr long kFirstRound = 64;
 // quarter of a million bits for that pair.
 class ComplexRoots {
  public:
-  ComplexRoots(const Polynomial& d, long precision)
+  // Where the zeros were found before at a lower precision, the search goes on from there.
+  ComplexRoots(const Polynomial& d, long precision, const ComplexRoots* before)
       : count_(std::max(d.Degree(), 0)), roots_(_acb_vec_init(count_)) {
     if (count_ == 0) return;
     fmpz_poly_t whole;
@@ -31,11 +32,12 @@ class ComplexRoots {
     fmpq_poly_get_numerator(whole, d.get());
     acb_poly_t p;
     acb_poly_init(p);
-    for (long working = kFirstRound;; working *= 2) {
-      acb_poly_set_fmpz_poly(p, whole, working);
-      if (acb_poly_find_roots(roots_, p, working == kFirstRound ? nullptr : roots_, working,
-                              working) == count_ &&
-          AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working))
+    if (before) _acb_vec_set(roots_, before->roots_, count_);
+    for (working_ = before ? 2 * before->working_ : kFirstRound;; working_ *= 2) {
+      acb_poly_set_fmpz_poly(p, whole, working_);
+      if (acb_poly_find_roots(roots_, p, working_ == kFirstRound ? nullptr : roots_, working_,
+                              working_) == count_ &&
+          AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working_))
         break;
     }
     for (slong i = 0; i < count_; ++i)
@@ -60,6 +62,8 @@ class ComplexRoots {
  private:
   slong count_;
   acb_ptr roots_;
+  // The precision the zeros were found at.
+  long working_ = 0;
 };
 
 namespace {
@@ -191,7 +195,7 @@ const Ball& DefiniteIntegral::Rest(long precision) const {
       QuadratureOf(rest_, logNumerator_, logDenominator_, a_, b_, precision))
     return rest_;
   if (!roots_ || !roots_->AccurateTo(precision))
-    roots_ = std::make_shared<const ComplexRoots>(logDenominator_, precision);
+    roots_ = std::make_shared<const ComplexRoots>(logDenominator_, precision, roots_.get());
   const ComplexRoots& roots = *roots_;
   acb_poly_t n;
   acb_poly_t dd;
