@@ -30,13 +30,17 @@ class ComplexRoots {
     fmpz_poly_t whole;
     fmpz_poly_init(whole);
     fmpq_poly_get_numerator(whole, d.get());
+    // A zero at 0 never gains relative accuracy, so it is taken out and set exactly.
+    const slong searched = count_ - (fmpz_is_zero(whole->coeffs) ? 1 : 0);
+    if (searched < count_) fmpz_poly_shift_right(whole, whole, 1);
     acb_poly_t p;
     acb_poly_init(p);
     if (before) _acb_vec_set(roots_, before->roots_, count_);
-    for (working_ = before ? 2 * before->working_ : kFirstRound;; working_ *= 2) {
+    if (searched < count_) acb_zero(roots_ + searched);
+    for (working_ = before ? 2 * before->working_ : kFirstRound; searched > 0; working_ *= 2) {
       acb_poly_set_fmpz_poly(p, whole, working_);
       if (acb_poly_find_roots(roots_, p, working_ == kFirstRound ? nullptr : roots_, working_,
-                              working_) == count_ &&
+                              working_) == searched &&
           AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working_))
         break;
     }
