@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "exact/IntegralParts.h"
 #include "exact/Quadrature.h"
@@ -15,6 +16,9 @@ namespace exact {
 
 // The precision of the first round of the zeros' search, with as many steps.
 constexpr long kFirstRound = 64;
+// The highest precision of a first search that only asks whether the zeros come apart cheaply: a
+// few milliseconds unless they lie close together.
+constexpr long kQuickRounds = 128;
 
 // The zeros of a square-free polynomial as arb isolates them, the real ones with an imaginary
 // part of exactly 0. Each Durand-Kerner step draws a cluster of m zeros together by about
@@ -23,28 +27,31 @@ constexpr long kFirstRound = 64;
 // quarter of a million bits for that pair.
 class ComplexRoots {
  public:
-  // Where the zeros were found before at a lower precision, the search goes on from there.
-  ComplexRoots(const Polynomial& d, long precision, const ComplexRoots* before)
+  // The zeros to precision bits, searched at precisions up to limit; where they were searched for
+  // before at a lower precision, the search goes on from there.
+  ComplexRoots(const Polynomial& d, long precision, const ComplexRoots* before,
+               long limit = std::numeric_limits<long>::max())
       : count_(std::max(d.Degree(), 0)), roots_(_acb_vec_init(count_)) {
-    if (count_ == 0) return;
     fmpz_poly_t whole;
     fmpz_poly_init(whole);
     fmpq_poly_get_numerator(whole, d.get());
     // A zero at 0 never gains relative accuracy, so it is taken out and set exactly.
-    const slong searched = count_ - (fmpz_is_zero(whole->coeffs) ? 1 : 0);
+    const slong searched = count_ > 0 && fmpz_is_zero(whole->coeffs) ? count_ - 1 : count_;
     if (searched < count_) fmpz_poly_shift_right(whole, whole, 1);
     acb_poly_t p;
     acb_poly_init(p);
     if (before) _acb_vec_set(roots_, before->roots_, count_);
     if (searched < count_) acb_zero(roots_ + searched);
-    for (working_ = before ? 2 * before->working_ : kFirstRound; searched > 0; working_ *= 2) {
-      acb_poly_set_fmpz_poly(p, whole, working_);
-      if (acb_poly_find_roots(roots_, p, working_ == kFirstRound ? nullptr : roots_, working_,
-                              working_) == searched &&
-          AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working_))
-        break;
+    found_ = searched == 0;
+    for (long working = before ? 2 * before->working_ : kFirstRound; !found_ && working <= limit;
+         working *= 2) {
+      working_ = working;
+      acb_poly_set_fmpz_poly(p, whole, working);
+      found_ = acb_poly_find_roots(roots_, p, working == kFirstRound ? nullptr : roots_, working,
+                                   working) == searched &&
+               AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working);
     }
-    for (slong i = 0; i < count_; ++i)
+    for (slong i = 0; found_ && i < count_; ++i)
       if (arb_contains_zero(acb_imagref(roots_ + i))) arb_zero(acb_imagref(roots_ + i));
     acb_poly_clear(p);
     fmpz_poly_clear(whole);
@@ -53,6 +60,8 @@ class ComplexRoots {
   ComplexRoots(const ComplexRoots&) = delete;
   ComplexRoots& operator=(const ComplexRoots&) = delete;
 
+  // Whether the zeros were found within the limit; otherwise they are only a start.
+  bool Found() const { return found_; }
   slong count() const { return count_; }
   const acb_struct* operator[](slong i) const { return roots_ + i; }
   // Zeros close together are told apart only at a precision far beyond the one asked for, and
@@ -66,26 +75,12 @@ class ComplexRoots {
  private:
   slong count_;
   acb_ptr roots_;
-  // The precision the zeros were found at.
+  // The precision of the last round.
   long working_ = 0;
+  bool found_ = false;
 };
 
 namespace {
-
-// Whether the first round of the zeros' search tells the zeros of d apart, as it does unless some
-// lie close together; where it does not, the rounds that follow may take seconds.
-bool ZerosComeApart(const Polynomial& d) {
-  const slong n = d.Degree();
-  if (n < 1) return true;
-  acb_poly_t p;
-  acb_poly_init(p);
-  acb_poly_set_fmpq_poly(p, d.get(), kFirstRound);
-  acb_ptr roots = _acb_vec_init(n);
-  const bool apart = acb_poly_find_roots(roots, p, nullptr, kFirstRound, kFirstRound) == n;
-  _acb_vec_clear(roots, n);
-  acb_poly_clear(p);
-  return apart;
-}
 
 long Bits(const Rational& q) {
   return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
@@ -185,7 +180,9 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
     const long bits =
         std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a), Bits(b)});
     integral.maxPrecision_ = std::max(kMaxPrecision, 4 * bits);
-    integral.closeZeros_ = !ZerosComeApart(parts.logDenominator);
+    integral.roots_ =
+        std::make_shared<const ComplexRoots>(parts.logDenominator, 0, nullptr, kQuickRounds);
+    integral.quadrature_ = !integral.roots_->Found();
     integral.Rest(128 + std::max(Bits(a), Bits(b)));
   }
   result.integral = std::move(integral);
@@ -194,11 +191,17 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
 
 const Ball& DefiniteIntegral::Rest(long precision) const {
   if (precision <= precision_) return rest_;
+  // Beside a pole a hair beyond a bound, the quadrature fails for want of precision and succeeds
+  // at a higher one, still cheaper than the zeros.
+  for (long p = precision; quadrature_ && p <= kQuadraturePrecision; p *= 2) {
+    if (QuadratureOf(rest_, logNumerator_, logDenominator_, a_, b_, p)) {
+      precision_ = p;
+      return rest_;
+    }
+  }
+  quadrature_ = false;
   precision_ = precision;
-  if (closeZeros_ && precision <= kQuadraturePrecision &&
-      QuadratureOf(rest_, logNumerator_, logDenominator_, a_, b_, precision))
-    return rest_;
-  if (!roots_ || !roots_->AccurateTo(precision))
+  if (!roots_->Found() || !roots_->AccurateTo(precision))
     roots_ = std::make_shared<const ComplexRoots>(logDenominator_, precision, roots_.get());
   const ComplexRoots& roots = *roots_;
   acb_poly_t n;

@@ -58,9 +58,11 @@ class DefiniteIntegral {
   Rational a_;
   Rational b_;
   long maxPrecision_ = kMaxPrecision;
-  bool closeZeros_ = false;
   mutable Ball rest_;
   mutable long precision_ = 0;
+  // Whether the rest is still to be tried by quadrature: where the zeros of its denominator lie
+  // close together, until the quadrature has failed up to its highest precision.
+  mutable bool quadrature_ = false;
   mutable std::shared_ptr<const ComplexRoots> roots_;
 };
 
