@@ -150,6 +150,9 @@ TEST(DefiniteIntegralTest, CloseIrrationalPolesLeaveAValueWithinTheDoubles) {
        "(x-1)^2-0." + std::string(799, '0') + "1", "2", "3", 0, "1"},
       {"forty complex poles 1e-20 about +-i", "(x^2+1)^20+0." + std::string(399, '0') + "1", "0",
        "1", 6, "0.201981"},
+      {"twenty complex poles 1e-40 about +-i and one 1e-50 beyond the upper bound",
+       "((x^2+1)^10+0." + std::string(399, '0') + "1)(x-1." + std::string(49, '0') + "1)", "0", "1",
+       6, "-0.489553"},
   };
   for (const auto& c : cases) {
     const auto r = Integral("1", c.nenner, c.a, c.b);
