@@ -163,6 +163,33 @@ void IntegralAtDegreeSum20(benchmark::State& state) {
 }
 BENCHMARK(IntegralAtDegreeSum20)->Unit(benchmark::kMillisecond);
 
+// Poles a hair apart, of a denominator with long decimals, integrated as shown at the argument's
+// decimals.
+void IntegralBesidePoles(benchmark::State& state, const std::string& nenner, double a, double b) {
+  HauptF& w = OpenedWindow();
+  w.EingF().SetText("1");
+  w.EingF2().SetText(nenner);
+  w.Funktionsauswertung();
+  for (auto _ : state) {
+    std::string luecke;
+    w.Integriere(a, b, luecke);
+    benchmark::DoNotOptimize(w.Integral.Rounded(static_cast<int>(state.range(0))));
+  }
+}
+
+// Two real poles 3e-300 apart beside 1; at 0 decimals the value 1/2 + 5.8e-601 is decided only
+// by the poles themselves.
+void IntegralBesideTwoClosePoles(benchmark::State& state) {
+  IntegralBesidePoles(state, "(x-1)^2-0." + std::string(599, '0') + "2", 2, 3);
+}
+BENCHMARK(IntegralBesideTwoClosePoles)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Twenty complex poles within 1e-40 of +-i, at the largest degree sum.
+void IntegralBesideTwentyClosePoles(benchmark::State& state) {
+  IntegralBesidePoles(state, "(x^2+1)^10+0." + std::string(399, '0') + "1", 0, 1);
+}
+BENCHMARK(IntegralBesideTwentyClosePoles)->Arg(6)->Unit(benchmark::kMillisecond);
+
 // g and f of degree 10 each, with multiple zeros and poles on decimals: "f := g * f" stays just
 // below its limit of 21.
 const char* const kGZaehler = "(x-0.125)^2(x-0.35)(x-2.5)(x+1.5)";

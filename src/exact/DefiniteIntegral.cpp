@@ -2,41 +2,85 @@
 
 #include <acb.h>
 #include <acb_poly.h>
-#include <arb_fmpz_poly.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "exact/IntegralParts.h"
+#include "exact/Quadrature.h"
+#include "exact/RealZeros.h"
 #include "exact/VanishingRest.h"
 
 namespace exact {
-namespace {
 
-// The zeros of a square-free polynomial as arb isolates them: the real ones first, ascending,
-// with an imaginary part of exactly 0, then each complex pair.
-class Roots {
+// The precision of the first round of the zeros' search, with as many steps.
+constexpr long kFirstRound = 64;
+// The highest precision of a first search that only asks whether the zeros come apart cheaply: a
+// few milliseconds unless they lie close together.
+constexpr long kQuickRounds = 128;
+
+// The zeros of a square-free polynomial as arb isolates them, the real ones with an imaginary
+// part of exactly 0. Each Durand-Kerner step draws a cluster of m zeros together by about
+// (m - 1) / m, so zeros 10^-300 apart take a thousand steps: each precision allows as many steps as
+// it has bits, where arb's own search allows a few dozen and then doubles the precision, up to a
+// quarter of a million bits for that pair.
+class ComplexRoots {
  public:
-  Roots(const Polynomial& d, long precision)
+  // The zeros to precision bits, searched at precisions up to limit; where they were searched for
+  // before at a lower precision, the search goes on from there.
+  ComplexRoots(const Polynomial& d, long precision, const ComplexRoots* before,
+               long limit = std::numeric_limits<long>::max())
       : count_(std::max(d.Degree(), 0)), roots_(_acb_vec_init(count_)) {
-    if (count_ == 0) return;
     fmpz_poly_t whole;
     fmpz_poly_init(whole);
     fmpq_poly_get_numerator(whole, d.get());
-    arb_fmpz_poly_complex_roots(roots_, whole, 0, precision);
+    // A zero at 0 never gains relative accuracy, so it is taken out and set exactly.
+    const slong searched = count_ > 0 && fmpz_is_zero(whole->coeffs) ? count_ - 1 : count_;
+    if (searched < count_) fmpz_poly_shift_right(whole, whole, 1);
+    acb_poly_t p;
+    acb_poly_init(p);
+    if (before) _acb_vec_set(roots_, before->roots_, count_);
+    if (searched < count_) acb_zero(roots_ + searched);
+    found_ = searched == 0;
+    for (long working = before ? 2 * before->working_ : kFirstRound; !found_ && working <= limit;
+         working *= 2) {
+      working_ = working;
+      acb_poly_set_fmpz_poly(p, whole, working);
+      found_ = acb_poly_find_roots(roots_, p, working == kFirstRound ? nullptr : roots_, working,
+                                   working) == searched &&
+               AccurateTo(precision) && acb_poly_validate_real_roots(roots_, p, working);
+    }
+    for (slong i = 0; found_ && i < count_; ++i)
+      if (arb_contains_zero(acb_imagref(roots_ + i))) arb_zero(acb_imagref(roots_ + i));
+    acb_poly_clear(p);
     fmpz_poly_clear(whole);
   }
-  ~Roots() { _acb_vec_clear(roots_, count_); }
-  Roots(const Roots&) = delete;
-  Roots& operator=(const Roots&) = delete;
+  ~ComplexRoots() { _acb_vec_clear(roots_, count_); }
+  ComplexRoots(const ComplexRoots&) = delete;
+  ComplexRoots& operator=(const ComplexRoots&) = delete;
 
+  // Whether the zeros were found within the limit; otherwise they are only a start.
+  bool Found() const { return found_; }
   slong count() const { return count_; }
   const acb_struct* operator[](slong i) const { return roots_ + i; }
+  // Zeros close together are told apart only at a precision far beyond the one asked for, and
+  // what was found then serves every precision up to that.
+  bool AccurateTo(long precision) const {
+    for (slong i = 0; i < count_; ++i)
+      if (acb_rel_accuracy_bits(roots_ + i) < precision) return false;
+    return true;
+  }
 
  private:
   slong count_;
   acb_ptr roots_;
+  // The precision of the last round.
+  long working_ = 0;
+  bool found_ = false;
 };
+
+namespace {
 
 long Bits(const Rational& q) {
   return static_cast<long>(fmpz_bits(fmpq_numref(q.get())) + fmpz_bits(fmpq_denref(q.get())));
@@ -59,24 +103,42 @@ void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, cons
   fmpq_sub(sum.get(), sum.get(), va.get());
 }
 
-// A real zero of d inside [lo; hi], as a Double, once the balls tell; d has none at lo or hi.
-std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi,
-                                 long precision) {
-  Ball l;
-  Ball h;
-  for (;; precision *= 2) {
-    arb_set_fmpq(l.get(), lo.get(), precision);
-    arb_set_fmpq(h.get(), hi.get(), precision);
-    const Roots roots(d, precision);
-    bool decided = true;
-    for (slong i = 0; i < roots.count() && arb_is_zero(acb_imagref(roots[i])); ++i) {
-      const arb_struct* r = acb_realref(roots[i]);
-      if (arb_lt(r, l.get()) || arb_gt(r, h.get())) continue;
-      if (arb_gt(r, l.get()) && arb_lt(r, h.get())) return arf_get_d(arb_midref(r), ARF_RND_NEAR);
-      decided = false;
-    }
-    if (decided) return std::nullopt;
+// Whether the zero z of p lies above x (up) or below it; p does not vanish at x.
+bool Beyond(const Polynomial& p, const RealZero& z, const Rational& x, bool up) {
+  const Rational lo = z.Lo();
+  const Rational hi = z.Hi();
+  const int toLo = fmpq_cmp(lo.get(), x.get());
+  const int toHi = fmpq_cmp(hi.get(), x.get());
+  if (up ? toLo >= 0 && toHi > 0 : toHi <= 0 && toLo < 0) return true;
+  if (up ? toHi <= 0 : toLo >= 0) return false;
+  // x lies strictly inside the bracket, where p has the sign below the zero on x's side of it.
+  return (p.SignAt(x) == z.signAtLo) == up;
+}
+
+// The Double of the lowest real zero of the square-free d inside [lo; hi], decided exactly; d has
+// none at lo or hi. The isolation leaves out zeros beyond the largest Double, so where a bound lies
+// beyond it, the zeros are those of d(2^k x) with both bounds scaled within.
+std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi) {
+  const auto magnitude = [](const Rational& q) {
+    return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
+           static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
+  };
+  const long k = std::max(0L, std::max(magnitude(lo), magnitude(hi)) - 1000);
+  Polynomial scaled = d;
+  Rational l = lo;
+  Rational h = hi;
+  if (k > 0) {
+    Rational factor;
+    fmpq_one(factor.get());
+    fmpq_mul_2exp(factor.get(), factor.get(), static_cast<flint_bitcnt_t>(k));
+    fmpq_poly_rescale(scaled.get(), d.get(), factor.get());
+    fmpq_div_2exp(l.get(), lo.get(), static_cast<flint_bitcnt_t>(k));
+    fmpq_div_2exp(h.get(), hi.get(), static_cast<flint_bitcnt_t>(k));
   }
+  for (const RealZero& z : RealZeros(scaled))
+    if (Beyond(scaled, z, l, true) && Beyond(scaled, z, h, false))
+      return std::ldexp(z.x, static_cast<int>(k));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -100,9 +162,8 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   }
   const IntegralParts parts = SplitIntegral(numerator, denominator);
   const bool ascending = fmpq_cmp(a.get(), b.get()) < 0;
-  const long precision = 128 + std::max(Bits(a), Bits(b));
   if (const std::optional<double> pole =
-          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a, precision)) {
+          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a)) {
     result.pole = *pole;
     return result;
   }
@@ -116,10 +177,13 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   if (!OddAbout(parts.logNumerator, parts.logDenominator, a, b)) {
     integral.logNumerator_ = parts.logNumerator;
     integral.logDenominator_ = parts.logDenominator;
-    const long bits = std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a),
-                                Bits(b)});
+    const long bits =
+        std::max({Bits(parts.logNumerator), Bits(parts.logDenominator), Bits(a), Bits(b)});
     integral.maxPrecision_ = std::max(kMaxPrecision, 4 * bits);
-    integral.Rest(precision);
+    integral.roots_ =
+        std::make_shared<const ComplexRoots>(parts.logDenominator, 0, nullptr, kQuickRounds);
+    integral.quadrature_ = !integral.roots_->Found();
+    integral.Rest(128 + std::max(Bits(a), Bits(b)));
   }
   result.integral = std::move(integral);
   return result;
@@ -127,7 +191,19 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
 
 const Ball& DefiniteIntegral::Rest(long precision) const {
   if (precision <= precision_) return rest_;
-  const Roots roots(logDenominator_, precision);
+  // Beside a pole a hair beyond a bound, the quadrature fails for want of precision and succeeds
+  // at a higher one, still cheaper than the zeros.
+  for (long p = precision; quadrature_ && p <= kQuadraturePrecision; p *= 2) {
+    if (QuadratureOf(rest_, logNumerator_, logDenominator_, a_, b_, p)) {
+      precision_ = p;
+      return rest_;
+    }
+  }
+  quadrature_ = false;
+  precision_ = precision;
+  if (!roots_->Found() || !roots_->AccurateTo(precision))
+    roots_ = std::make_shared<const ComplexRoots>(logDenominator_, precision, roots_.get());
+  const ComplexRoots& roots = *roots_;
   acb_poly_t n;
   acb_poly_t dd;
   acb_poly_init(n);
@@ -181,7 +257,6 @@ const Ball& DefiniteIntegral::Rest(long precision) const {
   acb_clear(lb);
   acb_poly_clear(n);
   acb_poly_clear(dd);
-  precision_ = precision;
   return rest_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "exact/Ball.h"
@@ -8,11 +9,16 @@
 
 namespace exact {
 
+class ComplexRoots;
+
 // The definite integral of a rational function between two rational bounds: an exact rational
 // part, and the logarithms and arc tangents of the rest, held as a ball that the precision is
-// raised for until the rounding is decided. The rest is dropped where it is exactly 0: where
-// Hermite's reduction leaves none, or where it is odd about the middle of the interval; where its
-// ball holds a rounding boundary, its logarithms at rational zeros are asked whether they cancel.
+// raised for until the rounding is decided, at the zeros of the rest's denominator, which are
+// found once and found again only for a higher precision than they came with; where zeros lie so
+// close together that finding them takes long, by quadrature first, while that is cheap. The rest
+// is dropped where it is exactly 0: where Hermite's reduction leaves none, or where it is odd about
+// the middle of the interval; where its ball holds a rounding boundary, its logarithms at rational
+// zeros are asked whether they cancel.
 class DefiniteIntegral {
  public:
   // Refused where a pole of the function lies in the closed interval.
@@ -37,6 +43,10 @@ class DefiniteIntegral {
   static constexpr long kMaxPrecision = 8192;
 
  private:
+  // Up to this many bits the quadrature's cost stays within a tenth of a second, also for poles
+  // that the zeros' search would take seconds to tell apart.
+  static constexpr long kQuadraturePrecision = 512;
+
   // The rest's ball at precision bits at least.
   const Ball& Rest(long precision) const;
   // The whole integral's ball at precision bits at least.
@@ -50,6 +60,10 @@ class DefiniteIntegral {
   long maxPrecision_ = kMaxPrecision;
   mutable Ball rest_;
   mutable long precision_ = 0;
+  // Whether the rest is still to be tried by quadrature: where the zeros of its denominator lie
+  // close together, until the quadrature has failed up to its highest precision.
+  mutable bool quadrature_ = false;
+  mutable std::shared_ptr<const ComplexRoots> roots_;
 };
 
 struct DefiniteIntegral::OrPole {

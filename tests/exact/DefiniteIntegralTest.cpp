@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,13 +51,18 @@ TEST(DefiniteIntegralTest, OneIntegralRoundsAtEveryDecimalsAlike) {
   EXPECT_EQ(exact::DefiniteIntegral().Rounded(3).Text(), "0") << "before any integral";
 }
 
+// (x - 1)^2 - 2 10^-600: two poles 1 -+ 1.4 10^-300, which no Double tells apart.
+std::string ClosePair() {
+  return "(x-1)^2-0." + std::string(599, '0') + "2";
+}
+
 TEST(DefiniteIntegralTest, APoleInTheClosedIntervalIsRefused) {
   struct Case {
     const char* why;
     const char* zaehler;
-    const char* nenner;
-    const char* a;
-    const char* b;
+    std::string nenner;
+    std::string a;
+    std::string b;
     double pole;
   };
   const Case cases[] = {
@@ -67,6 +73,11 @@ TEST(DefiniteIntegralTest, APoleInTheClosedIntervalIsRefused) {
       {"a double pole 1e-12 inside", "1", "(x-1.000000000001)^2", "0", "1.000000000002",
        1.000000000001},
       {"equal bounds on a pole", "1", "x+3", "-3", "-3", -3},
+      {"the lower of two poles 3e-300 apart", "1", ClosePair(), "0", "1", 1},
+      {"both of two poles 3e-300 apart", "1", ClosePair(), "0", "3", 1},
+      {"beyond the largest Double", "1", "x-1" + std::string(309, '0'), "0",
+       "2" + std::string(309, '0'), std::numeric_limits<double>::infinity()},
+      {"at 1 in an interval beyond the Doubles", "1", "x-1", "0", "2" + std::string(309, '0'), 1},
   };
   for (const auto& c : cases) {
     const auto r = Integral(c.zaehler, c.nenner, c.a, c.b);
@@ -85,7 +96,7 @@ TEST(DefiniteIntegralTest, HostileBounds) {
   struct Case {
     const char* why;
     const char* zaehler;
-    const char* nenner;
+    std::string nenner;
     std::string a;
     std::string b;
     bool beyond;
@@ -102,6 +113,8 @@ TEST(DefiniteIntegralTest, HostileBounds) {
        "-34.538776"},
       {"long decimals on both bounds", "1", "x", "0.000000000000000000001",
        "123456789.123456789123456789", false, 6, "66.985689"},
+      {"two poles 3e-300 apart just below the lower bound", "1", ClosePair(),
+       "1.00000000000000000001", "2", false, 6, "99999999999999999999"},
   };
   for (const auto& c : cases) {
     const auto r = Integral(c.zaehler, c.nenner, c.a, c.b);
@@ -113,26 +126,39 @@ TEST(DefiniteIntegralTest, HostileBounds) {
   }
 }
 
-// Poles a hair apart make the logarithms' residues huge and the first balls wide, not the value.
+// Poles a hair apart make the logarithms' residues huge and the first balls wide, not the value;
+// finding them apart took seconds to minutes, with long coefficients.
 TEST(DefiniteIntegralTest, CloseIrrationalPolesLeaveAValueWithinTheDoubles) {
   struct Case {
     const char* why;
     std::string nenner;
     const char* a;
     const char* b;
+    int decimals;
     const char* shown;
   };
   const Case cases[] = {
-      {"two real poles 1e-100 beside 1", "x^2-2x+0." + std::string(99, '9') + "8", "2", "3", "0.5"},
-      {"Mignotte's close pair beside 0.001", "x^40-2(1000x-1)^2", "2", "3", "0"},
-      {"forty complex poles about +-i", "(x^2+1)^20+0." + std::string(99, '0') + "1", "0", "1",
+      {"two real poles 1e-100 beside 1", "x^2-2x+0." + std::string(99, '9') + "8", "2", "3", 6,
+       "0.5"},
+      {"Mignotte's close pair beside 0.001", "x^40-2(1000x-1)^2", "2", "3", 6, "0"},
+      {"forty complex poles about +-i", "(x^2+1)^20+0." + std::string(99, '0') + "1", "0", "1", 6,
        "0.201981"},
+      {"two real poles 3e-300 apart beside 1", ClosePair(), "2", "3", 6, "0.5"},
+      // 1/2 + 5.8 10^-601: only the poles themselves tell the side of the boundary.
+      {"two real poles 3e-300 apart a hair above one half", ClosePair(), "2", "3", 0, "1"},
+      {"two real poles 2e-400 apart a hair above one half",
+       "(x-1)^2-0." + std::string(799, '0') + "1", "2", "3", 0, "1"},
+      {"forty complex poles 1e-20 about +-i", "(x^2+1)^20+0." + std::string(399, '0') + "1", "0",
+       "1", 6, "0.201981"},
+      {"twenty complex poles 1e-40 about +-i and one 1e-50 beyond the upper bound",
+       "((x^2+1)^10+0." + std::string(399, '0') + "1)(x-1." + std::string(49, '0') + "1)", "0", "1",
+       6, "-0.489553"},
   };
   for (const auto& c : cases) {
     const auto r = Integral("1", c.nenner, c.a, c.b);
     ASSERT_TRUE(r.integral.has_value()) << c.why;
     EXPECT_FALSE(r.integral->BeyondDoubles()) << c.why;
-    EXPECT_EQ(r.integral->Rounded(6).Text(), c.shown) << c.why;
+    EXPECT_EQ(r.integral->Rounded(c.decimals).Text(), c.shown) << c.why;
   }
 }
 
