@@ -95,9 +95,11 @@ int ZeroDistance::Compare(const ZeroOf& a, const ZeroOf& b) {
   for (;;) {
     const int lower = Difference(Difference(nb.Lo(), na.Hi()), exact_).Sign();
     const int upper = Difference(Difference(nb.Hi(), na.Lo()), exact_).Sign();
-    if (lower > 0) return 1;
-    if (upper < 0) return -1;
     if (na.IsExact() && nb.IsExact()) return lower;
+    // A zero that is no exact point lies strictly inside its bracket, so b - a - d lies strictly
+    // between lower and upper.
+    if (lower >= 0) return 1;
+    if (upper <= 0) return -1;
     if (!equalSought) {
       // b - a = d where a + d is a zero of b's factor, and within b's bracket, which holds no
       // other: where a lies within that bracket less d.
