@@ -178,12 +178,17 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   return FromScaled(below.get(), d);
 }
 
-std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
-                               const RealZero& z, double near, int decimals) {
+namespace {
+
+// Rounded(p, q, factor, z, near, decimals), where atX, if given, is p(z.x) / q(z.x) exactly.
+std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
+                                     const Polynomial& factor, const RealZero& z, double near,
+                                     const Rational* atX, int decimals) {
+  Rational exactAtX;
   if (z.signAtLo == 0) {
-    Rational v;
-    if (!Polynomial::QuotientAt(p, q, z.x, v.get())) return std::nullopt;
-    return Rounded(v, decimals);
+    if (atX) return Rounded(*atX, decimals);
+    if (!Polynomial::QuotientAt(p, q, z.x, exactAtX.get())) return std::nullopt;
+    return Rounded(exactAtX, decimals);
   }
   const auto d = static_cast<unsigned long>(decimals);
   Integer below;
@@ -198,6 +203,14 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   // Most values lie far from every boundary, where Doubles with their error bound decide; on a
   // tie they straddle one boundary, which the gcd then tells without ball arithmetic.
   std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
+  // Where near's own rounding or the bracket's width leaves it open, z's distance from z.x and the
+  // exact value there mostly decide; the exact value costs more than the Doubles' bounds.
+  if (!decides(b) && (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
+    std::optional<Bounds> atZero =
+        QuotientBoundsAtZero(p, q, factor, z, atX ? *atX : exactAtX, decides);
+    if (decides(atZero)) return FromScaled(below.get(), d);
+    if (atZero) b = std::move(atZero);
+  }
   Integer scale;
   PowerOfTen(scale.get(), d);
   Rational lo(z.lo);
@@ -255,6 +268,18 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
       (s == z.signAtLo ? lo : hi) = mid;
     }
   }
+}
+
+}  // namespace
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, double near, int decimals) {
+  return RoundedAtZero(p, q, factor, z, near, nullptr, decimals);
+}
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, const Rational& atX, double near, int decimals) {
+  return RoundedAtZero(p, q, factor, z, near, &atX, decimals);
 }
 
 }  // namespace exact

@@ -44,5 +44,10 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals);
 // which they do since the value differs from b.
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
                                const RealZero& z, double near, int decimals);
+// The same, where atX is p(z.x) / q(z.x) exactly, as Polynomial::QuotientAt gives it, and near its
+// nearest Double: where the Doubles' bounds leave the rounding open, z's distance from z.x and
+// that exact value mostly decide it.
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, const Rational& atX, double near, int decimals);
 
 }  // namespace exact

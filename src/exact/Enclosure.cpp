@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 
 #include "exact/Ball.h"
@@ -25,17 +26,19 @@ Rational Bound(Ball& b, void (*bound)(arf_t, const arb_t, slong), long prec) {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2;
 
-// Of the whole-number part of p (its coefficients times their common denominator) within r of x:
-// bounds on its distance from Horner's value at x and on its slope. Horner's scheme rounds the
-// coefficients and its value by at most (2n + 4) u times the sum of the terms' magnitudes, and its
-// slope alike, with the sum of the derivative's; over the bracket the slope moves by at most r
-// times the second derivative's sum of magnitudes at |x| + r. The sums are themselves rounded,
-// which the factor 1.125 covers. Where the sum of magnitudes lies near the Doubles' underflow,
-// terms that vanished there would escape the bounds, so they are infinite.
+// Of the whole-number part w of p (its coefficients times their common denominator) within r of
+// x: Horner's value at x with a bound on its distance from w(x), and bounds on |w'| and |w'' / 2|
+// over the bracket. Horner's scheme and its repetitions for the Taylor coefficients round the
+// coefficients and each Taylor coefficient by at most (2n + 4) u times the sum of its terms'
+// magnitudes, twice that to be safe; over the bracket each moves by at most r times the next
+// one's sum of magnitudes at |x| + r, times its order. The sums are themselves rounded, which the
+// factor 1.125 covers. Where the sum of magnitudes lies near the Doubles' underflow, terms that
+// vanished there would escape the bounds, so they are infinite.
 struct Horner {
   double value = 0;
   double error = 0;
   double slope = 0;
+  double bend = 0;
 };
 
 Horner HornerWithError(const Polynomial& p, double x, double r) {
@@ -45,21 +48,30 @@ Horner HornerWithError(const Polynomial& p, double x, double r) {
   const double beyond = ax + r;
   double value = 0;
   double slope = 0;
+  double bend = 0;
   double magnitudes = 0;
   double slopes = 0;
+  double bends = 0;
   double curvatures = 0;
+  double cubics = 0;
   for (long i = n - 1; i >= 0; --i) {
     const double ci = fmpz_get_d(c + i);
+    const double di = static_cast<double>(i);
+    bend = bend * x + slope;
     slope = slope * x + value;
     value = value * x + ci;
+    bends = bends * ax + slopes;
     slopes = slopes * ax + magnitudes;
     magnitudes = magnitudes * ax + std::abs(ci);
-    if (i > 1) curvatures = curvatures * beyond + static_cast<double>(i * (i - 1)) * std::abs(ci);
+    if (i > 1) curvatures = curvatures * beyond + di * (di - 1) * std::abs(ci);
+    if (i > 2) cubics = cubics * beyond + di * (di - 1) * (di - 2) / 6 * std::abs(ci);
   }
   const double rounding = static_cast<double>(4 * n + 8) * kUnit;
-  if (magnitudes < 0x1p-900) return {value, std::numeric_limits<double>::infinity(), 0};
+  constexpr double kInfinite = std::numeric_limits<double>::infinity();
+  if (magnitudes < 0x1p-900) return {value, kInfinite, kInfinite, kInfinite};
   return {value, magnitudes * rounding * 1.125,
-          (std::abs(slope) + (slopes * rounding + curvatures * r) * 1.125) * 1.125};
+          (std::abs(slope) + (slopes * rounding + curvatures * r) * 1.125) * 1.125,
+          (std::abs(bend) + (bends * rounding + 3 * cubics * r) * 1.125) * 1.125};
 }
 
 // The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: the whole numbers
@@ -88,6 +100,35 @@ void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational&
   _fmpz_vec_clear(w, n);
 }
 
+// The ball 0 ± |m|.
+Ball Within(const Ball& m) {
+  Ball b;
+  arb_add_error(b.get(), m.get());
+  return b;
+}
+
+Ball BallOf(const Rational& x, long prec) {
+  Ball b;
+  arb_set_fmpq(b.get(), x.get(), prec);
+  return b;
+}
+
+Ball BallOf(double x) {
+  Ball b;
+  arb_set_d(b.get(), x);
+  return b;
+}
+
+// The exact x moved by at most 2 r bend, where bend bounds |w'' / 2| and so how fast w' moves.
+Ball Moving(const Rational& x, double r, double bend, long prec) {
+  Ball move = BallOf(r);
+  arb_mul(move.get(), move.get(), BallOf(bend).get(), prec);
+  arb_mul_2exp_si(move.get(), move.get(), 1);
+  Ball b = BallOf(x, prec);
+  arb_add_error(b.get(), move.get());
+  return b;
+}
+
 }  // namespace
 
 std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& q,
@@ -113,6 +154,94 @@ std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& 
   // The subtraction and the addition round by at most u times their results.
   return Bounds{Rational(lower - std::abs(lower) * 2 * kUnit),
                 Rational(upper + std::abs(upper) * 2 * kUnit)};
+}
+
+std::optional<Bounds> QuotientBoundsAtZero(
+    const Polynomial& p, const Polynomial& q, const Polynomial& factor, const RealZero& z,
+    const Rational& atX, const std::function<bool(const std::optional<Bounds>&)>& enough) {
+  constexpr long kPrec = 128;
+  const double c = z.x;
+  const double r = std::max(c - z.lo, z.hi - c) * (1 + 4 * kUnit);
+  const Horner top = HornerWithError(p, c, r);
+  const Horner bottom = HornerWithError(q, c, r);
+  if (!std::isfinite(r) || !std::isfinite(top.bend) || !std::isfinite(bottom.bend))
+    return std::nullopt;
+  // t = z - c lies in the bracket less c.
+  Ball t = BallOf(z.lo - c);
+  arb_union(t.get(), t.get(), BallOf(z.hi - c).get(), kPrec);
+  // q(z) = q(c) + t q'(η) for some η between c and z, where q' differs from q'(c) by at most 2 r
+  // times q's bend; where that leaves q(z) beside 0, nothing more is worked out.
+  Rational qValue;
+  Rational qSlope;
+  q.WholeValueAndSlopeAt(c, qValue, qSlope);
+  Ball bottomDen;
+  arb_set_fmpz(bottomDen.get(), q.get()->den);
+  const Ball qSlopes = Moving(qSlope, r, bottom.bend, kPrec);
+  const Ball qAtC = BallOf(qValue, kPrec);
+  Ball below;
+  arb_mul(below.get(), qSlopes.get(), t.get(), kPrec);
+  arb_add(below.get(), below.get(), qAtC.get(), kPrec);
+  if (arb_contains_zero(below.get())) return std::nullopt;
+  // With v = p(c) / q(c), p - v q vanishes at c, so
+  //   p(z) / q(z) - v = (t (p'(c) - v q'(c)) + t^2 (p - v q)''(ζ) / 2) / q(z)
+  // for some ζ between c and z, where |(p - v q)'' / 2| is at most p's bend plus |v| times q's.
+  // The whole-number parts carry their denominators.
+  Rational pValue;
+  Rational pSlope;
+  p.WholeValueAndSlopeAt(c, pValue, pSlope);
+  const Ball v = BallOf(atX, kPrec);
+  Ball topDen;
+  arb_set_fmpz(topDen.get(), p.get()->den);
+  Ball slope = BallOf(pSlope, kPrec);
+  arb_div(slope.get(), slope.get(), topDen.get(), kPrec);
+  Ball term = BallOf(qSlope, kPrec);
+  arb_mul(term.get(), term.get(), v.get(), kPrec);
+  arb_div(term.get(), term.get(), bottomDen.get(), kPrec);
+  arb_sub(slope.get(), slope.get(), term.get(), kPrec);
+  Ball bend = BallOf(top.bend);
+  arb_div(bend.get(), bend.get(), topDen.get(), kPrec);
+  arb_abs(term.get(), v.get());
+  arb_mul(term.get(), term.get(), BallOf(bottom.bend).get(), kPrec);
+  arb_div(term.get(), term.get(), bottomDen.get(), kPrec);
+  arb_add(bend.get(), bend.get(), term.get(), kPrec);
+  const Ball bends = Within(bend);
+  Rational value = atX;
+  fmpq_canonicalise(value.get());
+  const auto over = [&](const Ball& offsets) -> std::optional<Bounds> {
+    Ball change;
+    Ball square;
+    arb_mul(change.get(), offsets.get(), slope.get(), kPrec);
+    arb_mul(square.get(), offsets.get(), offsets.get(), kPrec);
+    arb_addmul(change.get(), square.get(), bends.get(), kPrec);
+    Ball at;
+    arb_mul(at.get(), qSlopes.get(), offsets.get(), kPrec);
+    arb_add(at.get(), at.get(), qAtC.get(), kPrec);
+    arb_div(at.get(), at.get(), bottomDen.get(), kPrec);
+    if (arb_contains_zero(at.get())) return std::nullopt;
+    arb_div(change.get(), change.get(), at.get(), kPrec);
+    if (!arb_is_finite(change.get())) return std::nullopt;
+    Bounds b{Bound(change, arb_get_lbound_arf, kPrec), Bound(change, arb_get_ubound_arf, kPrec)};
+    fmpq_add(b.lower.get(), b.lower.get(), value.get());
+    fmpq_add(b.upper.get(), b.upper.get(), value.get());
+    return b;
+  };
+  std::optional<Bounds> bounds = over(t);
+  if (enough(bounds)) return bounds;
+  // t = -g(c) / g'(η) for some η between c and z, where g' differs from g'(c) by at most 2 r
+  // times g's bend: one Newton step, where that keeps g' away from 0.
+  const Horner g = HornerWithError(factor, c, r);
+  if (!std::isfinite(g.bend) || !(2 * r * g.bend * 1.125 < g.slope)) return bounds;
+  Rational gValue;
+  Rational gSlope;
+  factor.WholeValueAndSlopeAt(c, gValue, gSlope);
+  const Ball gSlopes = Moving(gSlope, r, g.bend, kPrec);
+  if (arb_contains_zero(gSlopes.get())) return bounds;
+  Ball step = BallOf(gValue, kPrec);
+  arb_div(step.get(), step.get(), gSlopes.get(), kPrec);
+  arb_neg(step.get(), step.get());
+  if (!arb_intersection(t.get(), t.get(), step.get(), kPrec)) return bounds;
+  std::optional<Bounds> narrowed = over(t);
+  return narrowed ? narrowed : bounds;
 }
 
 TaylorQuotient::TaylorQuotient(const Polynomial& p, const Polynomial& q, double c, long prec)

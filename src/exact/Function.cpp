@@ -140,7 +140,7 @@ std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& fa
   if (!atX) return std::nullopt;
   if (z.signAtLo == 0) return ValueAtZero{*atX, Rounded(v, decimals)};
   const std::optional<Decimal> shown =
-      Rounded(q.numerator, q.denominator, factor, z, *atX, decimals);
+      Rounded(q.numerator, q.denominator, factor, z, v, *atX, decimals);
   if (!shown) return std::nullopt;
   return ValueAtZero{*atX, *shown};
 }
