@@ -33,7 +33,9 @@ constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2;
 // magnitudes, twice that to be safe; over the bracket each moves by at most r times the next
 // one's sum of magnitudes at |x| + r, times its order. The sums are themselves rounded, which the
 // factor 1.125 covers. Where the sum of magnitudes lies near the Doubles' underflow, terms that
-// vanished there would escape the bounds, so they are infinite.
+// vanished there would escape the bounds, so they are infinite; the slope's and the bend's sums
+// may lie there alone, where each step's underflow adds at most 2^-1075, which |x| < 1 only
+// shrinks, and n 2^-1000 covers.
 struct Horner {
   double value = 0;
   double error = 0;
@@ -69,9 +71,10 @@ Horner HornerWithError(const Polynomial& p, double x, double r) {
   const double rounding = static_cast<double>(4 * n + 8) * kUnit;
   constexpr double kInfinite = std::numeric_limits<double>::infinity();
   if (magnitudes < 0x1p-900) return {value, kInfinite, kInfinite, kInfinite};
+  const double underflow = static_cast<double>(n) * 0x1p-1000;
   return {value, magnitudes * rounding * 1.125,
-          (std::abs(slope) + (slopes * rounding + curvatures * r) * 1.125) * 1.125,
-          (std::abs(bend) + (bends * rounding + 3 * cubics * r) * 1.125) * 1.125};
+          (std::abs(slope) + (slopes * rounding + curvatures * r + underflow) * 1.125) * 1.125,
+          (std::abs(bend) + (bends * rounding + 3 * cubics * r + underflow) * 1.125) * 1.125};
 }
 
 // The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: the whole numbers
@@ -167,8 +170,11 @@ std::optional<Bounds> QuotientBoundsAtZero(
   if (!std::isfinite(r) || !std::isfinite(top.bend) || !std::isfinite(bottom.bend))
     return std::nullopt;
   // t = z - c lies in the bracket less c.
-  Ball t = BallOf(z.lo - c);
-  arb_union(t.get(), t.get(), BallOf(z.hi - c).get(), kPrec);
+  Ball t = BallOf(z.lo);
+  arb_sub(t.get(), t.get(), BallOf(c).get(), kPrec);
+  Ball end = BallOf(z.hi);
+  arb_sub(end.get(), end.get(), BallOf(c).get(), kPrec);
+  arb_union(t.get(), t.get(), end.get(), kPrec);
   // q(z) = q(c) + t q'(η) for some η between c and z, where q' differs from q'(c) by at most 2 r
   // times q's bend; where that leaves q(z) beside 0, nothing more is worked out.
   Rational qValue;
