@@ -78,6 +78,10 @@ bool IsValueAt(const Polynomial& p, const Polynomial& q, const Rational& b,
   return VanishesAt(p - bq, factor, lo, hi);
 }
 
+// Bits of the longest number in a polynomial beyond which the bounds at a zero cost more than the
+// balls.
+constexpr long kLongBits = 4096;
+
 // About log2 |q|; 0 for 0.
 long Magnitude(const Rational& q) {
   if (q.Sign() == 0) return 0;
@@ -203,9 +207,12 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
   // Most values lie far from every boundary, where Doubles with their error bound decide; on a
   // tie they straddle one boundary, which the gcd then tells without ball arithmetic.
   std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
+  if (decides(b)) return FromScaled(below.get(), d);
   // Where near's own rounding or the bracket's width leaves it open, z's distance from z.x and the
-  // exact value there mostly decide; the exact value costs more than the Doubles' bounds.
-  if (!decides(b) && (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
+  // exact value there mostly decide; the exact value costs more than the Doubles' bounds. Numbers
+  // of thousands of digits the balls round once, where the exact sums would carry them whole.
+  if (std::max(p.Bits(), q.Bits()) <= kLongBits &&
+      (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
     std::optional<Bounds> atZero =
         QuotientBoundsAtZero(p, q, factor, z, atX ? *atX : exactAtX, decides);
     if (decides(atZero)) return FromScaled(below.get(), d);

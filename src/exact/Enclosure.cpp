@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "exact/Ball.h"
+#include "exact/Integer.h"
 
 namespace exact {
 namespace {
@@ -21,6 +22,30 @@ Rational Bound(Ball& b, void (*bound)(arf_t, const arb_t, slong), long prec) {
   Rational r;
   arf_get_fmpq(r.get(), a);
   arf_clear(a);
+  return r;
+}
+
+// v plus the bound of b, with v's denominator times a power of two, not in lowest terms: no
+// common divisor of long numbers is sought for a bound that is only rounded.
+Rational Bound(const Rational& v, Ball& b, void (*bound)(arf_t, const arb_t, slong), long prec) {
+  arf_t a;
+  arf_init(a);
+  bound(a, b.get(), prec);
+  Integer m;
+  Integer e;
+  arf_get_fmpz_2exp(m.get(), e.get(), a);
+  arf_clear(a);
+  Rational r;
+  const slong shift = fmpz_get_si(e.get());
+  if (shift >= 0) {
+    fmpz_mul_2exp(m.get(), m.get(), static_cast<ulong>(shift));
+    fmpz_set(fmpq_numref(r.get()), fmpq_numref(v.get()));
+    fmpz_set(fmpq_denref(r.get()), fmpq_denref(v.get()));
+  } else {
+    fmpz_mul_2exp(fmpq_numref(r.get()), fmpq_numref(v.get()), static_cast<ulong>(-shift));
+    fmpz_mul_2exp(fmpq_denref(r.get()), fmpq_denref(v.get()), static_cast<ulong>(-shift));
+  }
+  fmpz_addmul(fmpq_numref(r.get()), m.get(), fmpq_denref(v.get()));
   return r;
 }
 
@@ -211,8 +236,6 @@ std::optional<Bounds> QuotientBoundsAtZero(
   arb_div(term.get(), term.get(), bottomDen.get(), kPrec);
   arb_add(bend.get(), bend.get(), term.get(), kPrec);
   const Ball bends = Within(bend);
-  Rational value = atX;
-  fmpq_canonicalise(value.get());
   const auto over = [&](const Ball& offsets) -> std::optional<Bounds> {
     Ball change;
     Ball square;
@@ -226,10 +249,8 @@ std::optional<Bounds> QuotientBoundsAtZero(
     if (arb_contains_zero(at.get())) return std::nullopt;
     arb_div(change.get(), change.get(), at.get(), kPrec);
     if (!arb_is_finite(change.get())) return std::nullopt;
-    Bounds b{Bound(change, arb_get_lbound_arf, kPrec), Bound(change, arb_get_ubound_arf, kPrec)};
-    fmpq_add(b.lower.get(), b.lower.get(), value.get());
-    fmpq_add(b.upper.get(), b.upper.get(), value.get());
-    return b;
+    return Bounds{Bound(atX, change, arb_get_lbound_arf, kPrec),
+                  Bound(atX, change, arb_get_ubound_arf, kPrec)};
   };
   std::optional<Bounds> bounds = over(t);
   if (enough(bounds)) return bounds;

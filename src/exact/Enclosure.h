@@ -12,6 +12,7 @@
 // between two numbers, not what it is.
 namespace exact {
 
+// Not necessarily in lowest terms, but each with a positive denominator.
 struct Bounds {
   Rational lower;
   Rational upper;

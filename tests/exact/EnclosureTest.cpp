@@ -95,10 +95,12 @@ TEST(EnclosureTest, BoundsAtAZeroHoldItsValueWhereTheTermsCancel) {
     fmpq_div(value.get(), exact.get(), at.get());
     const Rational atX = AtX(c.p, c.q, c.z.x);
     for (const bool early : {false, true}) {
-      const std::optional<exact::Bounds> b = exact::QuotientBoundsAtZero(
+      std::optional<exact::Bounds> b = exact::QuotientBoundsAtZero(
           c.p, c.q, c.factor, c.z, atX,
           [early](const std::optional<exact::Bounds>&) { return early; });
       ASSERT_TRUE(b) << c.why;
+      fmpq_canonicalise(b->lower.get());
+      fmpq_canonicalise(b->upper.get());
       // The value lies within the slack of the bounds.
       Rational below;
       Rational above;
