@@ -211,7 +211,7 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
   // Where near's own rounding or the bracket's width leaves it open, z's distance from z.x and the
   // exact value there mostly decide; the exact value costs more than the Doubles' bounds. Numbers
   // of thousands of digits the balls round once, where the exact sums would carry them whole.
-  if (std::max(p.Bits(), q.Bits()) <= kLongBits &&
+  if (std::max({p.Bits(), q.Bits(), factor.Bits()}) <= kLongBits &&
       (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
     std::optional<Bounds> atZero =
         QuotientBoundsAtZero(p, q, factor, z, atX ? *atX : exactAtX, decides);
