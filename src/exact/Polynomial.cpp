@@ -279,6 +279,20 @@ Rational Polynomial::ValueAt(const Rational& x) const {
 
 namespace {
 
+// GMP's number, made long enough for bits at once: FLINT's grow a limb at a time as Horner's
+// scheme lengthens them, each time copied anew.
+class Long {
+ public:
+  explicit Long(flint_bitcnt_t bits) { mpz_init2(z_, bits); }
+  ~Long() { mpz_clear(z_); }
+  Long(const Long&) = delete;
+  Long& operator=(const Long&) = delete;
+  mpz_ptr get() { return z_; }
+
+ private:
+  mpz_t z_;
+};
+
 // p(a / b) times b^(length - 1) and p's common denominator: Horner on the whole coefficients, the
 // powers of b = 2^shift carried along. Where slope is given, the derivative alike into it, times
 // b^(length - 2): each step's slope is the last one times a plus the last value.
@@ -288,17 +302,27 @@ void ScaledValue(fmpz* r, const fmpq_poly_struct* p, const fmpz* a, ulong shift,
   fmpz_zero(r);
   if (slope) fmpz_zero(slope);
   if (n == 0) return;
-  fmpz_set(r, p->coeffs + n - 1);
-  Integer term;
+  const flint_bitcnt_t bits =
+      static_cast<flint_bitcnt_t>(std::labs(_fmpz_vec_max_bits(p->coeffs, n))) +
+      static_cast<flint_bitcnt_t>(n) * (std::max<flint_bitcnt_t>(fmpz_bits(a), shift) + 1);
+  Long value(bits);
+  Long term(bits);
+  Long derivative(slope ? bits : 0);
+  Long factor(64);
+  fmpz_get_mpz(factor.get(), a);
+  fmpz_get_mpz(value.get(), p->coeffs + n - 1);
   for (slong i = n - 2; i >= 0; --i) {
     if (slope) {
-      fmpz_mul(slope, slope, a);
-      fmpz_add(slope, slope, r);
+      mpz_mul(derivative.get(), derivative.get(), factor.get());
+      mpz_add(derivative.get(), derivative.get(), value.get());
     }
-    fmpz_mul(r, r, a);
-    fmpz_mul_2exp(term.get(), p->coeffs + i, shift * static_cast<ulong>(n - 1 - i));
-    fmpz_add(r, r, term.get());
+    mpz_mul(value.get(), value.get(), factor.get());
+    fmpz_get_mpz(term.get(), p->coeffs + i);
+    mpz_mul_2exp(term.get(), term.get(), shift * static_cast<ulong>(n - 1 - i));
+    mpz_add(value.get(), value.get(), term.get());
   }
+  fmpz_set_mpz(r, value.get());
+  if (slope) fmpz_set_mpz(slope, derivative.get());
 }
 
 // v / 2^twos into q in lowest terms: the denominator shares no factor but 2 with anything.
