@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "exact/Ball.h"
 #include "exact/Integer.h"
@@ -109,23 +110,37 @@ void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational&
   const slong n = fmpq_poly_length(p.get());
   arb_poly_fit_length(t, n);
   const auto s = static_cast<slong>(fmpz_val2(fmpq_denref(c.get())));
-  fmpz* w = _fmpz_vec_init(n);
-  for (slong i = 0; i < n; ++i)
-    fmpz_mul_2exp(w + i, p.get()->coeffs + i, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
+  const fmpz* a = fmpq_numref(c.get());
+  // Each w_k ends below the longest coefficient times 2^(s (n - 1)) (|a| + 1)^(n - 1).
+  const flint_bitcnt_t bits =
+      static_cast<flint_bitcnt_t>(std::labs(_fmpz_vec_max_bits(p.get()->coeffs, n))) +
+      static_cast<flint_bitcnt_t>(n) * (static_cast<flint_bitcnt_t>(s) + fmpz_bits(a) + 1);
+  std::vector<Long> w;
+  w.reserve(static_cast<std::size_t>(n));
+  for (slong i = 0; i < n; ++i) {
+    mpz_ptr wi = w.emplace_back(bits).get();
+    fmpz_get_mpz(wi, p.get()->coeffs + i);
+    mpz_mul_2exp(wi, wi, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
+  }
   // Horner's shift, each step a product with a, mostly a single word: FLINT's shift by a general
   // a scales by the powers of a and divides them out again, which costs several times as much.
-  const fmpz* a = fmpq_numref(c.get());
+  Long factor(64);
+  fmpz_get_mpz(factor.get(), a);
   for (slong i = n - 2; i >= 0; --i)
-    for (slong j = i; j < n - 1; ++j) fmpz_addmul(w + j, w + j + 1, a);
+    for (slong j = i; j < n - 1; ++j) {
+      const auto at = static_cast<std::size_t>(j);
+      mpz_addmul(w[at].get(), w[at + 1].get(), factor.get());
+    }
   for (slong k = 0; k < n; ++k) {
     arb_struct* coefficient = t->coeffs + k;
-    arb_set_round_fmpz(coefficient, w + k, prec);
+    arf_set_mpz(arb_midref(coefficient), w[static_cast<std::size_t>(k)].get());
+    mag_zero(arb_radref(coefficient));
+    arb_set_round(coefficient, coefficient, prec);
     arb_mul_2exp_si(coefficient, coefficient, s * (k - n + 1));
     arb_div_fmpz(coefficient, coefficient, p.get()->den, prec);
   }
   _arb_poly_set_length(t, n);
   _arb_poly_normalise(t);
-  _fmpz_vec_clear(w, n);
 }
 
 // The ball 0 ± |m|.

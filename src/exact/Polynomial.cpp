@@ -279,20 +279,6 @@ Rational Polynomial::ValueAt(const Rational& x) const {
 
 namespace {
 
-// GMP's number, made long enough for bits at once: FLINT's grow a limb at a time as Horner's
-// scheme lengthens them, each time copied anew.
-class Long {
- public:
-  explicit Long(flint_bitcnt_t bits) { mpz_init2(z_, bits); }
-  ~Long() { mpz_clear(z_); }
-  Long(const Long&) = delete;
-  Long& operator=(const Long&) = delete;
-  mpz_ptr get() { return z_; }
-
- private:
-  mpz_t z_;
-};
-
 // p(a / b) times b^(length - 1) and p's common denominator: Horner on the whole coefficients, the
 // powers of b = 2^shift carried along. Where slope is given, the derivative alike into it, times
 // b^(length - 2): each step's slope is the last one times a plus the last value.
