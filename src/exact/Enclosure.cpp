@@ -117,11 +117,9 @@ void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational&
       static_cast<flint_bitcnt_t>(n) * (static_cast<flint_bitcnt_t>(s) + fmpz_bits(a) + 1);
   std::vector<Long> w;
   w.reserve(static_cast<std::size_t>(n));
-  for (slong i = 0; i < n; ++i) {
-    mpz_ptr wi = w.emplace_back(bits).get();
-    fmpz_get_mpz(wi, p.get()->coeffs + i);
-    mpz_mul_2exp(wi, wi, static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
-  }
+  for (slong i = 0; i < n; ++i)
+    w.emplace_back(bits).SetShifted(p.get()->coeffs + i,
+                                    static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
   // Horner's shift, each step a product with a, mostly a single word: FLINT's shift by a general
   // a scales by the powers of a and divides them out again, which costs several times as much.
   Long factor(64);

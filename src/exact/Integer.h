@@ -33,6 +33,15 @@ class Long {
   Long& operator=(Long&&) = delete;
   mpz_ptr get() { return z_; }
   mpz_srcptr get() const { return z_; }
+  // c 2^k, read from a long c in place rather than copied first.
+  void SetShifted(const fmpz* c, flint_bitcnt_t k) {
+    if (COEFF_IS_MPZ(*c)) {
+      mpz_mul_2exp(z_, COEFF_TO_PTR(*c), k);
+    } else {
+      mpz_set_si(z_, *c);
+      mpz_mul_2exp(z_, z_, k);
+    }
+  }
 
  private:
   mpz_t z_;

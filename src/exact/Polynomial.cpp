@@ -303,8 +303,7 @@ void ScaledValue(fmpz* r, const fmpq_poly_struct* p, const fmpz* a, ulong shift,
       mpz_add(derivative.get(), derivative.get(), value.get());
     }
     mpz_mul(value.get(), value.get(), factor.get());
-    fmpz_get_mpz(term.get(), p->coeffs + i);
-    mpz_mul_2exp(term.get(), term.get(), shift * static_cast<ulong>(n - 1 - i));
+    term.SetShifted(p->coeffs + i, shift * static_cast<ulong>(n - 1 - i));
     mpz_add(value.get(), value.get(), term.get());
   }
   fmpz_set_mpz(r, value.get());
