@@ -78,6 +78,10 @@ bool IsValueAt(const Polynomial& p, const Polynomial& q, const Rational& b,
   return VanishesAt(p - bq, factor, lo, hi);
 }
 
+// Bits of the longest number in a polynomial beyond which the bounds at a zero cost more than the
+// balls.
+constexpr long kLongBits = 4096;
+
 // About log2 |q|; 0 for 0.
 long Magnitude(const Rational& q) {
   if (q.Sign() == 0) return 0;
@@ -178,12 +182,17 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
   return FromScaled(below.get(), d);
 }
 
-std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
-                               const RealZero& z, double near, int decimals) {
+namespace {
+
+// Rounded(p, q, factor, z, near, decimals), where atX, if given, is p(z.x) / q(z.x) exactly.
+std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
+                                     const Polynomial& factor, const RealZero& z, double near,
+                                     const Rational* atX, int decimals) {
+  Rational exactAtX;
   if (z.signAtLo == 0) {
-    Rational v;
-    if (!Polynomial::QuotientAt(p, q, z.x, v.get())) return std::nullopt;
-    return Rounded(v, decimals);
+    if (atX) return Rounded(*atX, decimals);
+    if (!Polynomial::QuotientAt(p, q, z.x, exactAtX.get())) return std::nullopt;
+    return Rounded(exactAtX, decimals);
   }
   const auto d = static_cast<unsigned long>(decimals);
   Integer below;
@@ -198,6 +207,17 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   // Most values lie far from every boundary, where Doubles with their error bound decide; on a
   // tie they straddle one boundary, which the gcd then tells without ball arithmetic.
   std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
+  if (decides(b)) return FromScaled(below.get(), d);
+  // Where near's own rounding or the bracket's width leaves it open, z's distance from z.x and the
+  // exact value there mostly decide; the exact value costs more than the Doubles' bounds. Numbers
+  // of thousands of digits the balls round once, where the exact sums would carry them whole.
+  if (std::max({p.Bits(), q.Bits(), factor.Bits()}) <= kLongBits &&
+      (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
+    std::optional<Bounds> atZero =
+        QuotientBoundsAtZero(p, q, factor, z, atX ? *atX : exactAtX, decides);
+    if (decides(atZero)) return FromScaled(below.get(), d);
+    if (atZero) b = std::move(atZero);
+  }
   Integer scale;
   PowerOfTen(scale.get(), d);
   Rational lo = z.Lo();
@@ -255,6 +275,18 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
       (s == z.signAtLo ? lo : hi) = mid;
     }
   }
+}
+
+}  // namespace
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, double near, int decimals) {
+  return RoundedAtZero(p, q, factor, z, near, nullptr, decimals);
+}
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
+                               const RealZero& z, const Rational& atX, double near, int decimals) {
+  return RoundedAtZero(p, q, factor, z, near, &atX, decimals);
 }
 
 }  // namespace exact

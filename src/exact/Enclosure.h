@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <arb_poly.h>
@@ -11,6 +12,7 @@
 // between two numbers, not what it is.
 namespace exact {
 
+// Not necessarily in lowest terms, but each with a positive denominator.
 struct Bounds {
   Rational lower;
   Rational upper;
@@ -52,5 +54,15 @@ class TaylorQuotient {
 // q may vanish there or a number leaves the Doubles.
 std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& q,
                                          const RealZero& z, double near);
+
+// Bounds of p(x) / q(x) at the zero z of the square-free factor itself, where atX is
+// p(z.x) / q(z.x) exactly, as Polynomial::QuotientAt gives it: the exact slopes of p and q at z.x
+// bound how far the value moves from atX over the bracket, and where that is not enough, one
+// Newton step from the factor's exact value and slope at z.x tells how far z lies from z.x to a
+// tiny part of the bracket's width. So the bounds stay narrow also where the terms cancel far
+// beyond what Doubles hold. Nothing where q may vanish there or a number leaves the Doubles.
+std::optional<Bounds> QuotientBoundsAtZero(
+    const Polynomial& p, const Polynomial& q, const Polynomial& factor, const RealZero& z,
+    const Rational& atX, const std::function<bool(const std::optional<Bounds>&)>& enough);
 
 }  // namespace exact

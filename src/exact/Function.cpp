@@ -224,15 +224,15 @@ std::optional<double> Function::Value(int i, double x) const {
 
 std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& factor,
                                                      const RealZero& z, int decimals) const {
-  // The value at z.x is worked out once, for its Double and, where z.x is the zero, its decimal.
+  // The value at z.x is worked out once, for its Double and for the rounding, where it is the
+  // decimal itself if z.x is the zero, and otherwise the point from which the bounds at z start.
   const Quotient& q = Derivative(i);
   Rational v;
   if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) return std::nullopt;
   const std::optional<double> atX = Nearest(v);
   if (!atX) return std::nullopt;
-  if (z.signAtLo == 0) return ValueAtZero{*atX, Rounded(v, decimals)};
   const std::optional<Decimal> shown =
-      Rounded(q.numerator, q.denominator, factor, z, *atX, decimals);
+      Rounded(q.numerator, q.denominator, factor, z, v, *atX, decimals);
   if (!shown) return std::nullopt;
   return ValueAtZero{*atX, *shown};
 }

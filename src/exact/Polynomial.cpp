@@ -349,18 +349,42 @@ Rational Polynomial::ValueAt(const Rational& x) const {
 namespace {
 
 // p(a / b) times b^(length - 1) and p's common denominator: Horner on the whole coefficients, the
-// powers of b = 2^shift carried along.
-void ScaledValue(fmpz* r, const fmpq_poly_struct* p, const fmpz* a, ulong shift) {
+// powers of b = 2^shift carried along. Where slope is given, the derivative alike into it, times
+// b^(length - 2): each step's slope is the last one times a plus the last value.
+void ScaledValue(fmpz* r, const fmpq_poly_struct* p, const fmpz* a, ulong shift,
+                 fmpz* slope = nullptr) {
   const slong n = p->length;
   fmpz_zero(r);
+  if (slope) fmpz_zero(slope);
   if (n == 0) return;
-  fmpz_set(r, p->coeffs + n - 1);
-  Integer term;
+  const flint_bitcnt_t bits =
+      static_cast<flint_bitcnt_t>(std::labs(_fmpz_vec_max_bits(p->coeffs, n))) +
+      static_cast<flint_bitcnt_t>(n) * (std::max<flint_bitcnt_t>(fmpz_bits(a), shift) + 1);
+  Long value(bits);
+  Long term(bits);
+  Long derivative(slope ? bits : 0);
+  Long factor(64);
+  fmpz_get_mpz(factor.get(), a);
+  fmpz_get_mpz(value.get(), p->coeffs + n - 1);
   for (slong i = n - 2; i >= 0; --i) {
-    fmpz_mul(r, r, a);
-    fmpz_mul_2exp(term.get(), p->coeffs + i, shift * static_cast<ulong>(n - 1 - i));
-    fmpz_add(r, r, term.get());
+    if (slope) {
+      mpz_mul(derivative.get(), derivative.get(), factor.get());
+      mpz_add(derivative.get(), derivative.get(), value.get());
+    }
+    mpz_mul(value.get(), value.get(), factor.get());
+    term.SetShifted(p->coeffs + i, shift * static_cast<ulong>(n - 1 - i));
+    mpz_add(value.get(), value.get(), term.get());
   }
+  fmpz_set_mpz(r, value.get());
+  if (slope) fmpz_set_mpz(slope, derivative.get());
+}
+
+// v / 2^twos into q in lowest terms: the denominator shares no factor but 2 with anything.
+void SetDyadic(fmpq* q, const fmpz* v, ulong twos) {
+  const ulong common = fmpz_is_zero(v) ? twos : std::min<ulong>(twos, fmpz_val2(v));
+  fmpz_fdiv_q_2exp(fmpq_numref(q), v, common);
+  fmpz_one(fmpq_denref(q));
+  fmpz_mul_2exp(fmpq_denref(q), fmpq_denref(q), twos - common);
 }
 
 }  // namespace
@@ -384,6 +408,17 @@ bool Polynomial::QuotientAt(const Polynomial& n, const Polynomial& d, double x, 
     fmpz_neg(bottom, bottom);
   }
   return true;
+}
+
+void Polynomial::WholeValueAndSlopeAt(double x, Rational& value, Rational& slope) const {
+  const Rational at(x);
+  const ulong shift = fmpz_val2(fmpq_denref(at.get()));
+  Integer v;
+  Integer s;
+  ScaledValue(v.get(), p_, fmpq_numref(at.get()), shift, s.get());
+  const slong n = p_->length;
+  SetDyadic(value.get(), v.get(), n > 1 ? shift * static_cast<ulong>(n - 1) : 0);
+  SetDyadic(slope.get(), s.get(), n > 2 ? shift * static_cast<ulong>(n - 2) : 0);
 }
 
 int Polynomial::SignAt(double x) const {

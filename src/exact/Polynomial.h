@@ -114,6 +114,9 @@ class Polynomial {
   // rounded; false where d(x) = 0. Works on whole numbers alone, so no common divisor is ever
   // sought.
   static bool QuotientAt(const Polynomial& n, const Polynomial& d, double x, fmpq* q);
+  // The whole-number part w of the receiver (its coefficients times their common denominator) at
+  // x, and its slope w'(x), both exactly.
+  void WholeValueAndSlopeAt(double x, Rational& value, Rational& slope) const;
   // The sign of the value at x, from whole numbers alone.
   int SignAt(double x) const;
   int SignAt(const Rational& x) const;
