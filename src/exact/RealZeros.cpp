@@ -2,6 +2,7 @@
 
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_vec.h>
+#include <gmp.h>
 
 #include <algorithm>
 #include <bit>
@@ -39,20 +40,6 @@ class WholePolynomial {
   fmpz_poly_t p_;
 };
 
-// Descartes' bound on the number of positive zeros: how often the signs of the coefficients
-// change, zeros skipped. Where it is 0 or 1, it is that number.
-slong SignChanges(const WholePolynomial& q) {
-  slong changes = 0;
-  int last = 0;
-  for (slong i = 0; i < q.Length(); ++i) {
-    const int s = fmpz_sgn(q.Coefficients() + i);
-    if (s == 0) continue;
-    changes += last != 0 && s != last;
-    last = s;
-  }
-  return changes;
-}
-
 // Divided by the largest power of two that divides every coefficient: the zeros stay, and the
 // numbers that every later halving and shift work on shrink.
 void WithoutCommonTwos(WholePolynomial& q) {
@@ -63,25 +50,178 @@ void WithoutCommonTwos(WholePolynomial& q) {
     _fmpz_vec_scalar_fdiv_q_2exp(q.Coefficients(), q.Coefficients(), q.Length(), twos);
 }
 
-// left := 2^n q(x / 2), which holds the left half of q's interval (0, 1) as its own, divided by
-// the largest power of two that divides every coefficient.
-void LeftHalf(const WholePolynomial& q, WholePolynomial& left) {
-  const slong n = q.Length() - 1;
-  flint_bitcnt_t twos = std::numeric_limits<flint_bitcnt_t>::max();
-  for (slong i = 0; i <= n; ++i)
-    if (!fmpz_is_zero(q.Coefficients() + i))
-      twos = std::min(twos, fmpz_val2(q.Coefficients() + i) + static_cast<flint_bitcnt_t>(n - i));
-  fmpz_poly_fit_length(left.get(), n + 1);
-  _fmpz_poly_set_length(left.get(), n + 1);
-  for (slong i = 0; i <= n; ++i) {
-    const auto up = static_cast<flint_bitcnt_t>(n - i);
-    if (up >= twos) {
-      fmpz_mul_2exp(left.Coefficients() + i, q.Coefficients() + i, up - twos);
-    } else {
-      fmpz_fdiv_q_2exp(left.Coefficients() + i, q.Coefficients() + i, twos - up);
+// A polynomial whose whole coefficients are each held in two's complement in the same number of
+// limbs, enough for what is made of it next. The shifts and halvings of the isolation then run
+// on limbs alone and in memory kept from piece to piece, where FLINT's numbers would grow a limb
+// at a time into new memory and each halving would multiply every coefficient anew.
+class FixedWidth {
+ public:
+  void Set(const WholePolynomial& q) {
+    Resize(q.Length(), std::abs(_fmpz_vec_max_bits(q.Coefficients(), q.Length())) / FLINT_BITS + 1);
+    for (slong i = 0; i < length_; ++i)
+      fmpz_get_signed_ui_array(At(i), width_, q.Coefficients() + i);
+  }
+
+  void Into(WholePolynomial& q) const {
+    fmpz_poly_fit_length(q.get(), length_);
+    for (slong i = 0; i < length_; ++i)
+      fmpz_set_signed_ui_array(q.Coefficients() + i, At(i), width_);
+    _fmpz_poly_set_length(q.get(), length_);
+  }
+
+  int Sign(slong i) const {
+    const ulong* c = At(i);
+    if (Negative(c)) return -1;
+    return std::any_of(c, c + width_, [](ulong l) { return l != 0; }) ? 1 : 0;
+  }
+
+  // Descartes' bound on the number of positive zeros: how often the signs of the coefficients
+  // change, zeros skipped. Where it is 0 or 1, it is that number.
+  slong SignChanges() const {
+    slong changes = 0;
+    int last = 0;
+    for (slong i = 0; i < length_; ++i) {
+      const int s = Sign(i);
+      if (s == 0) continue;
+      changes += last != 0 && s != last;
+      last = s;
+    }
+    return changes;
+  }
+
+  // The sign of the value at 1.
+  int SignAtOne() const {
+    const slong width = (Bits() + std::bit_width(static_cast<ulong>(length_))) / FLINT_BITS + 1;
+    sum_.assign(static_cast<std::size_t>(width), 0);
+    for (slong i = 0; i < length_; ++i) {
+      const ulong* c = At(i);
+      const ulong fill = Fill(c);
+      bool carry = false;
+      for (slong j = 0; j < width; ++j) {
+        const ulong add = j < width_ ? c[j] : fill;
+        ulong& to = sum_[static_cast<std::size_t>(j)];
+        const bool over = __builtin_add_overflow(to, add, &to);
+        carry = __builtin_add_overflow(to, static_cast<ulong>(carry), &to) || over;
+      }
+    }
+    if (static_cast<slong>(sum_.back()) < 0) return -1;
+    return std::any_of(sum_.begin(), sum_.end(), [](ulong l) { return l != 0; }) ? 1 : 0;
+  }
+
+  // q(x + 1), or with reversed true (x + 1)^n q(1 / (x + 1)), for q of length n + 1.
+  void ShiftedByOne(const FixedWidth& q, bool reversed) {
+    // Every partial sum of the shift is at most the sum of |q_i| 2^i, below 2^(bits + n + 1).
+    Resize(q.length_, (q.Bits() + q.length_) / FLINT_BITS + 1);
+    for (slong i = 0; i < length_; ++i)
+      ScaledInto(At(i), width_, q.At(reversed ? length_ - 1 - i : i), q.width_, 0);
+    switch (width_) {
+      case 1:
+        return Shift<1>();
+      case 2:
+        return Shift<2>();
+      default:
+        return Shift<0>();
     }
   }
-}
+
+  // 2^n q(x / 2), which holds the left half of q's interval (0, 1) as its own, divided by the
+  // largest power of two that divides every coefficient.
+  void LeftHalf(const FixedWidth& q) {
+    const slong n = q.length_ - 1;
+    slong twos = std::numeric_limits<slong>::max();
+    for (slong i = 0; i <= n; ++i)
+      if (q.Sign(i) != 0) twos = std::min(twos, q.Twos(i) + n - i);
+    Resize(q.length_, (q.Bits() + n - twos) / FLINT_BITS + 1);
+    for (slong i = 0; i <= n; ++i) ScaledInto(At(i), width_, q.At(i), q.width_, n - i - twos);
+  }
+
+  // q(x) / x, for q(0) = 0.
+  void DropConstant() {
+    limbs_.erase(limbs_.begin(), limbs_.begin() + width_);
+    --length_;
+  }
+
+ private:
+  ulong* At(slong i) { return limbs_.data() + i * width_; }
+  const ulong* At(slong i) const { return limbs_.data() + i * width_; }
+  bool Negative(const ulong* c) const { return static_cast<slong>(c[width_ - 1]) < 0; }
+  ulong Fill(const ulong* c) const { return Negative(c) ? ~ulong{0} : 0; }
+
+  void Resize(slong length, slong width) {
+    length_ = length;
+    width_ = width;
+    limbs_.resize(static_cast<std::size_t>(length_ * width_));
+  }
+
+  // The fewest bits b with every coefficient in [-2^b, 2^b).
+  slong Bits() const {
+    slong bits = 0;
+    for (slong i = 0; i < length_; ++i) {
+      const ulong* c = At(i);
+      const ulong fill = Fill(c);
+      slong j = width_ - 1;
+      while (j >= 0 && c[j] == fill) --j;
+      if (j >= 0)
+        bits = std::max(bits, j * FLINT_BITS + static_cast<slong>(std::bit_width(c[j] ^ fill)));
+    }
+    return bits;
+  }
+
+  // How often 2 divides coefficient i, which is not 0.
+  slong Twos(slong i) const {
+    const ulong* c = At(i);
+    slong j = 0;
+    while (c[j] == 0) ++j;
+    return j * FLINT_BITS + std::countr_zero(c[j]);
+  }
+
+  // to := from 2^up in `width` limbs, from of fromWidth limbs; for up below 0, from must be
+  // divisible by 2^-up.
+  static void ScaledInto(ulong* to, slong width, const ulong* from, slong fromWidth, slong up) {
+    const ulong fill = static_cast<slong>(from[fromWidth - 1]) < 0 ? ~ulong{0} : 0;
+    const auto limb = [from, fromWidth, fill](slong j) {
+      return j < 0 ? 0 : (j < fromWidth ? from[j] : fill);
+    };
+    const slong whole = (up >= 0 ? up : -up) / FLINT_BITS;
+    const int bits = static_cast<int>((up >= 0 ? up : -up) % FLINT_BITS);
+    for (slong j = 0; j < width; ++j) {
+      if (up >= 0) {
+        const slong k = j - whole;
+        to[j] = bits == 0 ? limb(k) : (limb(k) << bits) | (limb(k - 1) >> (FLINT_BITS - bits));
+      } else {
+        const slong k = j + whole;
+        to[j] = bits == 0 ? limb(k) : (limb(k) >> bits) | (limb(k + 1) << (FLINT_BITS - bits));
+      }
+    }
+  }
+
+  // The additions of Horner's scheme for the shift by 1, on coefficients of `width` limbs, or
+  // of width_ for 0: narrow numbers are added inline, where GMP's call would cost more than the
+  // addition.
+  template <slong width>
+  void Shift() {
+    for (slong i = 0; i + 1 < length_; ++i) {
+      for (slong j = length_ - 2; j >= i; --j) {
+        ulong* to = At(j);
+        const ulong* from = At(j + 1);
+        if constexpr (width == 0) {
+          mpn_add_n(to, to, from, width_);
+        } else {
+          bool carry = false;
+          for (slong k = 0; k < width; ++k) {
+            const bool over = __builtin_add_overflow(to[k], from[k], &to[k]);
+            carry = __builtin_add_overflow(to[k], static_cast<ulong>(carry), &to[k]) || over;
+          }
+        }
+      }
+    }
+  }
+
+  slong length_ = 0;
+  slong width_ = 1;
+  std::vector<ulong> limbs_;
+  mutable std::vector<ulong> sum_;
+};
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
 // coefficients rounded to Doubles. Only a guess, which the exact signs then confirm or correct;
@@ -135,42 +275,36 @@ class Halving {
 
   // q holds the piece (c, c + 1) 2^(bound - k) of the zeros as its own interval (0, 1), and
   // q(0) is not 0.
-  void Isolate(const WholePolynomial& q, const fmpz* c, slong k) {
-    const slong changes = SignChanges(q);
+  void Isolate(const FixedWidth& q, const fmpz* c, slong k) {
+    const slong changes = q.SignChanges();
     if (changes == 0) return;
     if (changes == 1) {
       // One positive zero at all: in the piece exactly where q changes sign across it.
-      Integer atOne;
-      _fmpz_vec_sum(atOne.get(), q.Coefficients(), q.Length());
-      if (fmpz_sgn(atOne.get()) * fmpz_sgn(q.Coefficients()) < 0) Found(c, k, 1, LocalGuess(q));
+      if (q.SignAtOne() * q.Sign(0) < 0) Found(c, k, 1, Guess(q));
       return;
     }
-    Level& l = At(k);
     // The zeros of q in (0, 1) are those of (x + 1)^n q(1 / (x + 1)) above 0.
-    fmpz_poly_reverse(l.test.get(), q.get(), q.Length());
-    _fmpz_poly_taylor_shift(l.test.Coefficients(), One(), l.test.Length());
-    const slong inside = SignChanges(l.test);
+    test_.ShiftedByOne(q, true);
+    const slong inside = test_.SignChanges();
     if (inside == 0) return;
     if (inside == 1) {
-      Found(c, k, 1, LocalGuess(q));
+      Found(c, k, 1, Guess(q));
       return;
     }
     // 2^n q(x / 2) holds the left half, shifted by 1 the right half. inside bounds the zeros in
     // the piece, so where the left half and the midpoint hold that many, the right half holds
     // none and needs no shift: in a cluster, most pieces leave one half empty.
-    LeftHalf(q, l.left);
+    Level& l = At(k);
+    l.left.LeftHalf(q);
     fmpz_mul_2exp(l.half.get(), c, 1);
     const std::size_t before = found_.size();
     Isolate(l.left, l.half.get(), k + 1);
     fmpz_add_ui(l.half.get(), l.half.get(), 1);
-    _fmpz_vec_sum(l.atMidpoint.get(), l.left.Coefficients(), l.left.Length());
-    if (static_cast<slong>(found_.size() - before) >= inside && !fmpz_is_zero(l.atMidpoint.get()))
-      return;
-    fmpz_poly_set(l.right.get(), l.left.get());
-    _fmpz_poly_taylor_shift(l.right.Coefficients(), One(), l.right.Length());
-    if (fmpz_is_zero(l.right.Coefficients())) {
+    if (static_cast<slong>(found_.size() - before) >= inside && l.left.SignAtOne() != 0) return;
+    l.right.ShiftedByOne(l.left, false);
+    if (l.right.Sign(0) == 0) {
       Found(l.half.get(), k + 1, 0, 0);
-      fmpz_poly_shift_right(l.right.get(), l.right.get(), 1);
+      l.right.DropConstant();
     }
     Isolate(l.right, l.half.get(), k + 1);
   }
@@ -182,16 +316,19 @@ class Halving {
   // The polynomials of one depth of the halving, kept from piece to piece, so that their numbers
   // keep their memory.
   struct Level {
-    WholePolynomial test;
-    WholePolynomial left;
-    WholePolynomial right;
+    FixedWidth left;
+    FixedWidth right;
     Integer half;
-    Integer atMidpoint;
   };
 
   Level& At(slong k) {
     while (static_cast<slong>(levels_.size()) <= k) levels_.push_back(std::make_unique<Level>());
     return *levels_[static_cast<std::size_t>(k)];
+  }
+
+  double Guess(const FixedWidth& q) {
+    q.Into(guessed_);
+    return LocalGuess(guessed_);
   }
 
   static const fmpz* One() {
@@ -225,6 +362,8 @@ class Halving {
   bool negative_;
   std::vector<Isolated> found_;
   std::vector<std::unique_ptr<Level>> levels_;
+  FixedWidth test_;
+  WholePolynomial guessed_;
 };
 
 // The Doubles in the order of their values as consecutive whole numbers; -0 is 0.
@@ -341,9 +480,11 @@ std::vector<Isolated> OnSide(const WholePolynomial& q, slong bound, bool negativ
                   static_cast<flint_bitcnt_t>(bound * i));
   }
   WithoutCommonTwos(scaled);
+  FixedWidth top;
+  top.Set(scaled);
   Halving h(bound, negative);
   Integer zero;
-  h.Isolate(scaled, zero.get(), 0);
+  h.Isolate(top, zero.get(), 0);
   return std::move(h.Zeros());
 }
 
