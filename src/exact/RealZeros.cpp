@@ -135,6 +135,36 @@ class FixedWidth {
     for (slong i = 0; i <= n; ++i) ScaledInto(At(i), width_, q.At(i), q.width_, n - i - twos);
   }
 
+  // Coefficient i as hi + lo, hi its nearest Double and lo the nearest Double of the rest, for a
+  // coefficient below 2^1000 in magnitude.
+  void Split(slong i, double& hi, double& lo) const {
+    const ulong* c = At(i);
+    const bool negative = Negative(c);
+    split_.assign(c, c + width_);
+    split_.push_back(Fill(c));
+    const auto n = static_cast<mp_size_t>(split_.size());
+    if (negative) mpn_neg(split_.data(), split_.data(), n);
+    const double top = Nearest(split_);
+    double rest = 0;
+    // top = m 2^e with a whole m of 53 bits; below 2^53 it is the coefficient itself.
+    int e = 0;
+    const auto m = static_cast<ulong>(std::ldexp(std::frexp(top, &e), 53));
+    e -= 53;
+    if (e >= 0) {
+      mantissa_.assign(split_.size(), 0);
+      const auto at = static_cast<std::size_t>(e / FLINT_BITS);
+      const int bits = e % FLINT_BITS;
+      mantissa_[at] = m << bits;
+      if (bits != 0) mantissa_[at + 1] = m >> (FLINT_BITS - bits);
+      mpn_sub_n(split_.data(), split_.data(), mantissa_.data(), n);
+      const bool over = static_cast<slong>(split_.back()) < 0;
+      if (over) mpn_neg(split_.data(), split_.data(), n);
+      rest = over ? -Nearest(split_) : Nearest(split_);
+    }
+    hi = negative ? -top : top;
+    lo = negative ? -rest : rest;
+  }
+
   // q(x) / x, for q(0) = 0.
   void DropConstant() {
     limbs_.erase(limbs_.begin(), limbs_.begin() + width_);
@@ -167,6 +197,25 @@ class FixedWidth {
     return bits;
   }
 
+  // The nearest Double of the whole number c of limbs, ties to even; below 2^1000.
+  static double Nearest(const std::vector<ulong>& c) {
+    auto j = static_cast<slong>(c.size()) - 1;
+    while (j >= 0 && c[static_cast<std::size_t>(j)] == 0) --j;
+    if (j < 0) return 0;
+    const auto limb = [&c](slong k) { return k < 0 ? 0 : c[static_cast<std::size_t>(k)]; };
+    // The top 64 bits, the lowest of them set where any bit below them is: they round as the
+    // whole number does.
+    const slong bits = j * FLINT_BITS + static_cast<slong>(std::bit_width(limb(j)));
+    const slong below = std::max<slong>(bits - FLINT_BITS, 0);
+    const slong whole = below / FLINT_BITS;
+    const int shift = static_cast<int>(below % FLINT_BITS);
+    const ulong m = shift == 0 ? limb(whole)
+                               : (limb(whole) >> shift) | (limb(whole + 1) << (FLINT_BITS - shift));
+    bool sticky = shift != 0 && (limb(whole) << (FLINT_BITS - shift)) != 0;
+    for (slong k = 0; k < whole; ++k) sticky = sticky || limb(k) != 0;
+    return std::ldexp(static_cast<double>(m | static_cast<ulong>(sticky)), static_cast<int>(below));
+  }
+
   // How often 2 divides coefficient i, which is not 0.
   slong Twos(slong i) const {
     const ulong* c = At(i);
@@ -179,6 +228,12 @@ class FixedWidth {
   // divisible by 2^-up.
   static void ScaledInto(ulong* to, slong width, const ulong* from, slong fromWidth, slong up) {
     const ulong fill = static_cast<slong>(from[fromWidth - 1]) < 0 ? ~ulong{0} : 0;
+    if (up == 0) {
+      const slong copied = std::min(width, fromWidth);
+      std::copy(from, from + copied, to);
+      std::fill(to + copied, to + width, fill);
+      return;
+    }
     const auto limb = [from, fromWidth, fill](slong j) {
       return j < 0 ? 0 : (j < fromWidth ? from[j] : fill);
     };
@@ -200,12 +255,15 @@ class FixedWidth {
   // addition.
   template <slong width>
   void Shift() {
+    const slong w = width == 0 ? width_ : width;
+    ulong* const first = limbs_.data();
     for (slong i = 0; i + 1 < length_; ++i) {
-      for (slong j = length_ - 2; j >= i; --j) {
-        ulong* to = At(j);
-        const ulong* from = At(j + 1);
+      ulong* to = first + (length_ - 2) * w;
+      ulong* const last = first + i * w;
+      for (; to >= last; to -= w) {
+        const ulong* from = to + w;
         if constexpr (width == 0) {
-          mpn_add_n(to, to, from, width_);
+          mpn_add_n(to, to, from, w);
         } else {
           bool carry = false;
           for (slong k = 0; k < width; ++k) {
@@ -221,6 +279,8 @@ class FixedWidth {
   slong width_ = 1;
   std::vector<ulong> limbs_;
   mutable std::vector<ulong> sum_;
+  mutable std::vector<ulong> split_;
+  mutable std::vector<ulong> mantissa_;
 };
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
@@ -248,11 +308,28 @@ double LocalGuess(const WholePolynomial& q) {
   }
 }
 
-// A zero between lo and hi, or at lo = hi, with a Double near it.
+// The piece of the isolation that holds one zero of p: at x = (c + t) 2^e, or at -(c + t) 2^e
+// for negative, p has the sign of the piece's polynomial at t times sign, for 0 < t <= 1; its
+// whole coefficients are hi + lo, split as SplitPolynomial splits them. Near the zero it is far
+// better scaled than p, whose Doubles lose a zero among close others to cancellation.
+struct Piece {
+  Coefficients hi{};
+  Coefficients lo{};
+  Coefficients magnitude{};
+  int degree = 0;
+  double c = 0;
+  slong e = 0;
+  bool negative = false;
+  int sign = 1;
+};
+
+// A zero between lo and hi, or at lo = hi, with a Double near it, and the piece that holds it
+// where its polynomial has Doubles to offer.
 struct Isolated {
   Rational lo;
   Rational hi;
   double guess;
+  std::optional<Piece> piece;
 };
 
 // c 2^e, exactly.
@@ -271,7 +348,8 @@ Rational Scaled(const fmpq* c, slong e) {
 // zero in a piece; negative, the zeros of p(-x) stand for those of p at -x.
 class Halving {
  public:
-  Halving(slong bound, bool negative) : bound_(bound), negative_(negative) {}
+  // sign: that of p over that of the polynomial whose zeros are isolated.
+  Halving(slong bound, bool negative, int sign) : bound_(bound), negative_(negative), sign_(sign) {}
 
   // q holds the piece (c, c + 1) 2^(bound - k) of the zeros as its own interval (0, 1), and
   // q(0) is not 0.
@@ -280,7 +358,7 @@ class Halving {
     if (changes == 0) return;
     if (changes == 1) {
       // One positive zero at all: in the piece exactly where q changes sign across it.
-      if (q.SignAtOne() * q.Sign(0) < 0) Found(c, k, 1, Guess(q));
+      if (q.SignAtOne() * q.Sign(0) < 0) Found(c, k, q);
       return;
     }
     // The zeros of q in (0, 1) are those of (x + 1)^n q(1 / (x + 1)) above 0.
@@ -288,7 +366,7 @@ class Halving {
     const slong inside = test_.SignChanges();
     if (inside == 0) return;
     if (inside == 1) {
-      Found(c, k, 1, Guess(q));
+      Found(c, k, q);
       return;
     }
     // 2^n q(x / 2) holds the left half, shifted by 1 the right half. inside bounds the zeros in
@@ -303,7 +381,7 @@ class Halving {
     if (static_cast<slong>(found_.size() - before) >= inside && l.left.SignAtOne() != 0) return;
     l.right.ShiftedByOne(l.left, false);
     if (l.right.Sign(0) == 0) {
-      Found(l.half.get(), k + 1, 0, 0);
+      FoundAt(l.half.get(), k + 1);
       l.right.DropConstant();
     }
     Isolate(l.right, l.half.get(), k + 1);
@@ -326,19 +404,39 @@ class Halving {
     return *levels_[static_cast<std::size_t>(k)];
   }
 
-  double Guess(const FixedWidth& q) {
-    q.Into(guessed_);
-    return LocalGuess(guessed_);
-  }
-
   static const fmpz* One() {
     static const fmpz one = 1;
     return &one;
   }
 
+  // The zero of q in its piece (c, c + 1) 2^(bound - k).
+  void Found(const fmpz* c, slong k, const FixedWidth& q) {
+    q.Into(local_);
+    Isolated& z = Add(c, k, 1, LocalGuess(local_));
+    // Beyond 53 bits, c has no Double, beyond the degree of SplitPolynomial's arrays the piece
+    // has no room, and coefficients far beyond the Double range would leave every sign open.
+    if (fmpz_bits(c) > 53 || local_.Length() > PolynomT::kMaxGrad + 1 ||
+        std::abs(_fmpz_vec_max_bits(local_.Coefficients(), local_.Length())) > 1000)
+      return;
+    Piece& piece = z.piece.emplace();
+    piece.degree = static_cast<int>(local_.Length() - 1);
+    for (slong i = 0; i < local_.Length(); ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      q.Split(i, piece.hi[at], piece.lo[at]);
+      piece.magnitude[at] = std::abs(piece.hi[at]);
+    }
+    piece.c = static_cast<double>(fmpz_get_si(c));
+    piece.e = bound_ - k;
+    piece.negative = negative_;
+    piece.sign = sign_;
+  }
+
+  // The zero at c 2^(bound - k).
+  void FoundAt(const fmpz* c, slong k) { Add(c, k, 0, 0); }
+
   // The zero lies in (c, c + width) 2^(bound - k), width 1, or at c 2^(bound - k), width 0;
   // t is where in the piece.
-  void Found(const fmpz* c, slong k, ulong width, double t) {
+  Isolated& Add(const fmpz* c, slong k, ulong width, double t) {
     Rational at;
     fmpq_set_fmpz_frac(at.get(), c, One());
     Rational end = at;
@@ -355,15 +453,16 @@ class Halving {
       std::swap(lo, hi);
       g = -g;
     }
-    found_.push_back({std::move(lo), std::move(hi), g});
+    return found_.emplace_back(Isolated{std::move(lo), std::move(hi), g, std::nullopt});
   }
 
   slong bound_;
   bool negative_;
+  int sign_;
   std::vector<Isolated> found_;
   std::vector<std::unique_ptr<Level>> levels_;
   FixedWidth test_;
-  WholePolynomial guessed_;
+  WholePolynomial local_;
 };
 
 // The Doubles in the order of their values as consecutive whole numbers; -0 is 0.
@@ -387,6 +486,22 @@ double Outward(const Rational& q, bool up) {
   return d;
 }
 
+// Whether a + b is a Double: the error term of Knuth's sum.
+bool SumIsExact(double a, double b) {
+  const double s = a + b;
+  const double z = s - a;
+  return (a - (s - z)) + (b - z) == 0;
+}
+
+// The sign of s at x where its filter has decided it.
+std::optional<int> FilteredSign(const SplitPolynomial& s, double x) {
+  const int d = s.Degree();
+  const std::optional<double> v =
+      s.Filtered(x, Horner(s.Rounded(), d, x), Horner(s.Magnitudes(), d, std::abs(x)));
+  if (!v) return std::nullopt;
+  return (*v > 0) - (*v < 0);
+}
+
 // The sign of p at a Double: from Horner's value or the compensated one where their error bounds
 // decide it, as they mostly do beside a zero that no other lies close to, else exactly.
 class SignsAtDoubles {
@@ -394,28 +509,72 @@ class SignsAtDoubles {
   explicit SignsAtDoubles(const Polynomial& p) : p_(p) {
     if (p.Degree() <= PolynomT::kMaxGrad) split_.emplace(p);
   }
-  int operator()(double x) const {
-    if (split_) {
-      const int d = split_->Degree();
-      const std::optional<double> v = split_->Filtered(
-          x, Horner(split_->Rounded(), d, x), Horner(split_->Magnitudes(), d, std::abs(x)));
-      if (v) return (*v > 0) - (*v < 0);
-    }
-    return p_.SignAt(x);
+  std::optional<int> Filtered(double x) const {
+    return split_ ? FilteredSign(*split_, x) : std::nullopt;
   }
+  const Polynomial& Exact() const { return p_; }
 
  private:
   const Polynomial& p_;
   std::optional<SplitPolynomial> split_;
 };
 
+// The signs of p near one isolated zero: p's own filter first, then the same filter on the
+// polynomial of the zero's piece, which near the zero keeps the digits that p's Doubles lose
+// where other zeros lie close, and exact evaluation where neither decides.
+class SignsNear {
+ public:
+  SignsNear(const SignsAtDoubles& signs, const Isolated& z) : signs_(signs), piece_(z.piece) {}
+
+  int operator()(double x) const {
+    if (const std::optional<int> s = signs_.Filtered(x)) return *s;
+    if (const std::optional<int> s = Local(Within(x))) return *s;
+    return signs_.Exact().SignAt(x);
+  }
+
+  // The sign at mid, halfway between the Doubles a and b.
+  int AtMidpoint(double a, double b, const Rational& mid) const {
+    const std::optional<double> ta = Within(a);
+    const std::optional<double> tb = Within(b);
+    if (ta && tb) {
+      if (SumIsExact(*ta, *tb))
+        if (const std::optional<int> s = Local((*ta + *tb) / 2)) return *s;
+    }
+    return signs_.Exact().SignAt(mid);
+  }
+
+ private:
+  // t of the piece at x, where it is a Double.
+  std::optional<double> Within(double x) const {
+    if (!piece_) return std::nullopt;
+    const double y = piece_->negative ? -x : x;
+    const double scaled = std::ldexp(y, static_cast<int>(-piece_->e));
+    if (!std::isfinite(scaled) || std::ldexp(scaled, static_cast<int>(piece_->e)) != y)
+      return std::nullopt;
+    if (!SumIsExact(scaled, -piece_->c)) return std::nullopt;
+    return scaled - piece_->c;
+  }
+
+  std::optional<int> Local(std::optional<double> t) const {
+    if (!t || !(*t > 0 && *t <= 1)) return std::nullopt;
+    const Piece& p = *piece_;
+    const std::optional<double> v = Filtered(p.hi, p.lo, p.degree, *t, Horner(p.hi, p.degree, *t),
+                                             Horner(p.magnitude, p.degree, *t));
+    if (!v) return std::nullopt;
+    return ((*v > 0) - (*v < 0)) * p.sign;
+  }
+
+  const SignsAtDoubles& signs_;
+  const std::optional<Piece>& piece_;
+};
+
 // The zero z between the neighbouring Doubles that hold it; below is the sign of p just below z.
 // Every Double strictly between the outward ends of z's interval lies within it, where the sign
 // of p tells the side of z; the search starts from the guess and widens its steps away from it.
-std::optional<RealZero> Narrowed(const Polynomial& p, const SignsAtDoubles& signs,
-                                 const Isolated& z, int below) {
+std::optional<RealZero> Narrowed(const SignsAtDoubles& doubles, const Isolated& z, int below) {
   std::int64_t lo = Key(Outward(z.lo, false));
   std::int64_t hi = Key(Outward(z.hi, true));
+  SignsNear signs(doubles, z);
   // -1 below z, 0 at z, 1 above.
   const auto side = [&signs, below](std::int64_t k) {
     const int s = signs(FromKey(k));
@@ -465,14 +624,14 @@ std::optional<RealZero> Narrowed(const Polynomial& p, const SignsAtDoubles& sign
   Rational mid;
   fmpq_add(mid.get(), Rational(a).get(), Rational(b).get());
   fmpq_div_2exp(mid.get(), mid.get(), 1);
-  const int s = p.SignAt(mid);
+  const int s = signs.AtMidpoint(a, b, mid);
   const double x = s == 0 ? mid.ToDouble() : (s == below ? b : a);
   return RealZero{x, a, b, below};
 }
 
 // The zeros of q, which must not vanish at 0, above 0 (negative false) or below it, in
 // ascending magnitude.
-std::vector<Isolated> OnSide(const WholePolynomial& q, slong bound, bool negative) {
+std::vector<Isolated> OnSide(const WholePolynomial& q, slong bound, bool negative, int sign) {
   WholePolynomial scaled(q.get());
   for (slong i = 0; i < scaled.Length(); ++i) {
     if (negative && i % 2 == 1) fmpz_neg(scaled.Coefficients() + i, scaled.Coefficients() + i);
@@ -482,7 +641,7 @@ std::vector<Isolated> OnSide(const WholePolynomial& q, slong bound, bool negativ
   WithoutCommonTwos(scaled);
   FixedWidth top;
   top.Set(scaled);
-  Halving h(bound, negative);
+  Halving h(bound, negative, sign);
   Integer zero;
   h.Isolate(top, zero.get(), 0);
   return std::move(h.Zeros());
@@ -503,19 +662,20 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
     Integer bound;
     _fmpz_poly_bound_roots(bound.get(), q.Coefficients(), q.Length());
     bits = static_cast<slong>(fmpz_bits(bound.get()));
-    zeros = OnSide(q, bits, true);
+    // Where q is p's numerator over x, p has the opposite sign of q below 0.
+    zeros = OnSide(q, bits, true, zeroAtZero ? -1 : 1);
     std::reverse(zeros.begin(), zeros.end());
   }
-  if (zeroAtZero) zeros.push_back({Rational(), Rational(), 0});
+  if (zeroAtZero) zeros.push_back({Rational(), Rational(), 0, std::nullopt});
   if (q.Length() > 1)
-    for (Isolated& z : OnSide(q, bits, false)) zeros.push_back(std::move(z));
+    for (Isolated& z : OnSide(q, bits, false, 1)) zeros.push_back(std::move(z));
   // A simple zero changes the sign of p; below all of them it is that of the leading
   // coefficient times (-1)^n.
   int below = fmpz_sgn(p.get()->coeffs + n) * (n % 2 == 0 ? 1 : -1);
   std::vector<RealZero> narrowed;
   const SignsAtDoubles signs(p);
   for (const Isolated& z : zeros) {
-    if (const std::optional<RealZero> r = Narrowed(p, signs, z, below)) narrowed.push_back(*r);
+    if (const std::optional<RealZero> r = Narrowed(signs, z, below)) narrowed.push_back(*r);
     below = -below;
   }
   return narrowed;
