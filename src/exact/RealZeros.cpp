@@ -56,6 +56,8 @@ void WithoutCommonTwos(WholePolynomial& q) {
 // at a time into new memory and each halving would multiply every coefficient anew.
 class FixedWidth {
  public:
+  slong Length() const { return length_; }
+
   void Set(const WholePolynomial& q) {
     Resize(q.Length(), std::abs(_fmpz_vec_max_bits(q.Coefficients(), q.Length())) / FLINT_BITS + 1);
     for (slong i = 0; i < length_; ++i)
@@ -106,6 +108,20 @@ class FixedWidth {
     }
     if (static_cast<slong>(sum_.back()) < 0) return -1;
     return std::any_of(sum_.begin(), sum_.end(), [](ulong l) { return l != 0; }) ? 1 : 0;
+  }
+
+  // The fewest bits b with every coefficient in [-2^b, 2^b).
+  slong Bits() const {
+    slong bits = 0;
+    for (slong i = 0; i < length_; ++i) {
+      const ulong* c = At(i);
+      const ulong fill = Fill(c);
+      slong j = width_ - 1;
+      while (j >= 0 && c[j] == fill) --j;
+      if (j >= 0)
+        bits = std::max(bits, j * FLINT_BITS + static_cast<slong>(std::bit_width(c[j] ^ fill)));
+    }
+    return bits;
   }
 
   // q(x + 1), or with reversed true (x + 1)^n q(1 / (x + 1)), for q of length n + 1.
@@ -181,20 +197,6 @@ class FixedWidth {
     length_ = length;
     width_ = width;
     limbs_.resize(static_cast<std::size_t>(length_ * width_));
-  }
-
-  // The fewest bits b with every coefficient in [-2^b, 2^b).
-  slong Bits() const {
-    slong bits = 0;
-    for (slong i = 0; i < length_; ++i) {
-      const ulong* c = At(i);
-      const ulong fill = Fill(c);
-      slong j = width_ - 1;
-      while (j >= 0 && c[j] == fill) --j;
-      if (j >= 0)
-        bits = std::max(bits, j * FLINT_BITS + static_cast<slong>(std::bit_width(c[j] ^ fill)));
-    }
-    return bits;
   }
 
   // The nearest Double of the whole number c of limbs, ties to even; below 2^1000.
@@ -284,25 +286,18 @@ class FixedWidth {
 };
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
-// coefficients rounded to Doubles. Only a guess, which the exact signs then confirm or correct;
-// near its zero alone q is well scaled, so the guess mostly lands on the neighbouring Doubles.
-double LocalGuess(const WholePolynomial& q) {
-  const slong n = q.Length();
-  const slong top = std::abs(_fmpz_vec_max_bits(q.Coefficients(), n));
-  std::vector<double> c(static_cast<std::size_t>(n));
-  for (slong i = 0; i < n; ++i) {
-    slong e = 0;
-    const double m = fmpz_get_d_2exp(&e, q.Coefficients() + i);
-    c[static_cast<std::size_t>(i)] = std::ldexp(m, static_cast<int>(e - top));
-  }
-  const bool positiveAtZero = fmpz_sgn(q.Coefficients()) > 0;
+// coefficients c(0) .. c(n - 1), rounded to Doubles and alike scaled by a power of two. Only a
+// guess, which the signs then confirm or correct; near its zero alone q is well scaled, so the
+// guess mostly lands on the neighbouring Doubles.
+double LocalGuess(const double* c, slong n) {
+  const bool positiveAtZero = c[0] > 0;
   double a = 0;
   double b = 1;
   for (;;) {
     const double m = (a + b) / 2;
     if (!(a < m && m < b)) return m;
     double v = 0;
-    for (slong i = n - 1; i >= 0; --i) v = v * m + c[static_cast<std::size_t>(i)];
+    for (slong i = n - 1; i >= 0; --i) v = v * m + c[i];
     if (v == 0) return m;
     ((v > 0) == positiveAtZero ? a : b) = m;
   }
@@ -411,24 +406,36 @@ class Halving {
 
   // The zero of q in its piece (c, c + 1) 2^(bound - k).
   void Found(const fmpz* c, slong k, const FixedWidth& q) {
-    q.Into(local_);
-    Isolated& z = Add(c, k, 1, LocalGuess(local_));
+    std::optional<Piece> piece;
+    double t = 0;
     // Beyond 53 bits, c has no Double, beyond the degree of SplitPolynomial's arrays the piece
     // has no room, and coefficients far beyond the Double range would leave every sign open.
-    if (fmpz_bits(c) > 53 || local_.Length() > PolynomT::kMaxGrad + 1 ||
-        std::abs(_fmpz_vec_max_bits(local_.Coefficients(), local_.Length())) > 1000)
-      return;
-    Piece& piece = z.piece.emplace();
-    piece.degree = static_cast<int>(local_.Length() - 1);
-    for (slong i = 0; i < local_.Length(); ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      q.Split(i, piece.hi[at], piece.lo[at]);
-      piece.magnitude[at] = std::abs(piece.hi[at]);
+    if (fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000) {
+      Piece& p = piece.emplace();
+      p.degree = static_cast<int>(q.Length() - 1);
+      for (slong i = 0; i < q.Length(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        q.Split(i, p.hi[at], p.lo[at]);
+        p.magnitude[at] = std::abs(p.hi[at]);
+      }
+      p.c = static_cast<double>(fmpz_get_si(c));
+      p.e = bound_ - k;
+      p.negative = negative_;
+      p.sign = sign_;
+      t = LocalGuess(p.hi.data(), q.Length());
+    } else {
+      q.Into(local_);
+      const slong n = local_.Length();
+      const slong top = std::abs(_fmpz_vec_max_bits(local_.Coefficients(), n));
+      rounded_.resize(static_cast<std::size_t>(n));
+      for (slong i = 0; i < n; ++i) {
+        slong e = 0;
+        const double m = fmpz_get_d_2exp(&e, local_.Coefficients() + i);
+        rounded_[static_cast<std::size_t>(i)] = std::ldexp(m, static_cast<int>(e - top));
+      }
+      t = LocalGuess(rounded_.data(), n);
     }
-    piece.c = static_cast<double>(fmpz_get_si(c));
-    piece.e = bound_ - k;
-    piece.negative = negative_;
-    piece.sign = sign_;
+    Add(c, k, 1, t).piece = std::move(piece);
   }
 
   // The zero at c 2^(bound - k).
@@ -441,12 +448,17 @@ class Halving {
     fmpq_set_fmpz_frac(at.get(), c, One());
     Rational end = at;
     fmpz_add_ui(fmpq_numref(end.get()), fmpq_numref(end.get()), width);
-    Rational guess;
-    fmpq_add(guess.get(), at.get(), Rational(t).get());
     const slong e = bound_ - k;
     Rational lo = Scaled(at.get(), e);
     Rational hi = Scaled(end.get(), e);
-    double g = Scaled(guess.get(), e).ToDouble();
+    double g = 0;
+    if (fmpz_bits(c) <= 53) {
+      g = std::ldexp(static_cast<double>(fmpz_get_si(c)) + t, static_cast<int>(e));
+    } else {
+      Rational guess;
+      fmpq_add(guess.get(), at.get(), Rational(t).get());
+      g = Scaled(guess.get(), e).ToDouble();
+    }
     if (negative_) {
       fmpq_neg(lo.get(), lo.get());
       fmpq_neg(hi.get(), hi.get());
@@ -463,6 +475,7 @@ class Halving {
   std::vector<std::unique_ptr<Level>> levels_;
   FixedWidth test_;
   WholePolynomial local_;
+  std::vector<double> rounded_;
 };
 
 // The Doubles in the order of their values as consecutive whole numbers; -0 is 0.
