@@ -91,23 +91,23 @@ class FixedWidth {
     return changes;
   }
 
-  // The sign of the value at 1.
-  int SignAtOne() const {
+  // The sign of the value at 1, summed in sum.
+  int SignAtOne(std::vector<ulong>& sum) const {
     const slong width = (Bits() + std::bit_width(static_cast<ulong>(length_))) / FLINT_BITS + 1;
-    sum_.assign(static_cast<std::size_t>(width), 0);
+    sum.assign(static_cast<std::size_t>(width), 0);
     for (slong i = 0; i < length_; ++i) {
       const ulong* c = At(i);
       const ulong fill = Fill(c);
       bool carry = false;
       for (slong j = 0; j < width; ++j) {
         const ulong add = j < width_ ? c[j] : fill;
-        ulong& to = sum_[static_cast<std::size_t>(j)];
+        ulong& to = sum[static_cast<std::size_t>(j)];
         const bool over = __builtin_add_overflow(to, add, &to);
         carry = __builtin_add_overflow(to, static_cast<ulong>(carry), &to) || over;
       }
     }
-    if (static_cast<slong>(sum_.back()) < 0) return -1;
-    return std::any_of(sum_.begin(), sum_.end(), [](ulong l) { return l != 0; }) ? 1 : 0;
+    if (static_cast<slong>(sum.back()) < 0) return -1;
+    return std::any_of(sum.begin(), sum.end(), [](ulong l) { return l != 0; }) ? 1 : 0;
   }
 
   // The fewest bits b with every coefficient in [-2^b, 2^b).
@@ -152,30 +152,31 @@ class FixedWidth {
   }
 
   // Coefficient i as hi + lo, hi its nearest Double and lo the nearest Double of the rest, for a
-  // coefficient below 2^1000 in magnitude.
-  void Split(slong i, double& hi, double& lo) const {
+  // coefficient below 2^1000 in magnitude; magnitude and mantissa hold the numbers between.
+  void Split(slong i, double& hi, double& lo, std::vector<ulong>& magnitude,
+             std::vector<ulong>& mantissa) const {
     const ulong* c = At(i);
     const bool negative = Negative(c);
-    split_.assign(c, c + width_);
-    split_.push_back(Fill(c));
-    const auto n = static_cast<mp_size_t>(split_.size());
-    if (negative) mpn_neg(split_.data(), split_.data(), n);
-    const double top = Nearest(split_);
+    magnitude.assign(c, c + width_);
+    magnitude.push_back(Fill(c));
+    const auto n = static_cast<mp_size_t>(magnitude.size());
+    if (negative) mpn_neg(magnitude.data(), magnitude.data(), n);
+    const double top = Nearest(magnitude);
     double rest = 0;
     // top = m 2^e with a whole m of 53 bits; below 2^53 it is the coefficient itself.
     int e = 0;
     const auto m = static_cast<ulong>(std::ldexp(std::frexp(top, &e), 53));
     e -= 53;
     if (e >= 0) {
-      mantissa_.assign(split_.size(), 0);
+      mantissa.assign(magnitude.size(), 0);
       const auto at = static_cast<std::size_t>(e / FLINT_BITS);
       const int bits = e % FLINT_BITS;
-      mantissa_[at] = m << bits;
-      if (bits != 0) mantissa_[at + 1] = m >> (FLINT_BITS - bits);
-      mpn_sub_n(split_.data(), split_.data(), mantissa_.data(), n);
-      const bool over = static_cast<slong>(split_.back()) < 0;
-      if (over) mpn_neg(split_.data(), split_.data(), n);
-      rest = over ? -Nearest(split_) : Nearest(split_);
+      mantissa[at] = m << bits;
+      if (bits != 0) mantissa[at + 1] = m >> (FLINT_BITS - bits);
+      mpn_sub_n(magnitude.data(), magnitude.data(), mantissa.data(), n);
+      const bool over = static_cast<slong>(magnitude.back()) < 0;
+      if (over) mpn_neg(magnitude.data(), magnitude.data(), n);
+      rest = over ? -Nearest(magnitude) : Nearest(magnitude);
     }
     hi = negative ? -top : top;
     lo = negative ? -rest : rest;
@@ -280,9 +281,6 @@ class FixedWidth {
   slong length_ = 0;
   slong width_ = 1;
   std::vector<ulong> limbs_;
-  mutable std::vector<ulong> sum_;
-  mutable std::vector<ulong> split_;
-  mutable std::vector<ulong> mantissa_;
 };
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
@@ -324,7 +322,7 @@ struct Isolated {
   Rational lo;
   Rational hi;
   double guess;
-  std::optional<Piece> piece;
+  std::unique_ptr<const Piece> piece;
 };
 
 // c 2^e, exactly.
@@ -353,7 +351,7 @@ class Halving {
     if (changes == 0) return;
     if (changes == 1) {
       // One positive zero at all: in the piece exactly where q changes sign across it.
-      if (q.SignAtOne() * q.Sign(0) < 0) Found(c, k, q);
+      if (q.SignAtOne(room_) * q.Sign(0) < 0) Found(c, k, q);
       return;
     }
     // The zeros of q in (0, 1) are those of (x + 1)^n q(1 / (x + 1)) above 0.
@@ -373,7 +371,8 @@ class Halving {
     const std::size_t before = found_.size();
     Isolate(l.left, l.half.get(), k + 1);
     fmpz_add_ui(l.half.get(), l.half.get(), 1);
-    if (static_cast<slong>(found_.size() - before) >= inside && l.left.SignAtOne() != 0) return;
+    if (static_cast<slong>(found_.size() - before) >= inside && l.left.SignAtOne(room_) != 0)
+      return;
     l.right.ShiftedByOne(l.left, false);
     if (l.right.Sign(0) == 0) {
       FoundAt(l.half.get(), k + 1);
@@ -406,16 +405,17 @@ class Halving {
 
   // The zero of q in its piece (c, c + 1) 2^(bound - k).
   void Found(const fmpz* c, slong k, const FixedWidth& q) {
-    std::optional<Piece> piece;
+    std::unique_ptr<Piece> piece;
     double t = 0;
     // Beyond 53 bits, c has no Double, beyond the degree of SplitPolynomial's arrays the piece
     // has no room, and coefficients far beyond the Double range would leave every sign open.
     if (fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000) {
-      Piece& p = piece.emplace();
+      piece = std::make_unique<Piece>();
+      Piece& p = *piece;
       p.degree = static_cast<int>(q.Length() - 1);
       for (slong i = 0; i < q.Length(); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        q.Split(i, p.hi[at], p.lo[at]);
+        q.Split(i, p.hi[at], p.lo[at], room_, otherRoom_);
         p.magnitude[at] = std::abs(p.hi[at]);
       }
       p.c = static_cast<double>(fmpz_get_si(c));
@@ -465,7 +465,7 @@ class Halving {
       std::swap(lo, hi);
       g = -g;
     }
-    return found_.emplace_back(Isolated{std::move(lo), std::move(hi), g, std::nullopt});
+    return found_.emplace_back(Isolated{std::move(lo), std::move(hi), g, nullptr});
   }
 
   slong bound_;
@@ -474,6 +474,8 @@ class Halving {
   std::vector<Isolated> found_;
   std::vector<std::unique_ptr<Level>> levels_;
   FixedWidth test_;
+  std::vector<ulong> room_;
+  std::vector<ulong> otherRoom_;
   WholePolynomial local_;
   std::vector<double> rounded_;
 };
@@ -537,7 +539,8 @@ class SignsAtDoubles {
 // where other zeros lie close, and exact evaluation where neither decides.
 class SignsNear {
  public:
-  SignsNear(const SignsAtDoubles& signs, const Isolated& z) : signs_(signs), piece_(z.piece) {}
+  SignsNear(const SignsAtDoubles& signs, const Isolated& z)
+      : signs_(signs), piece_(z.piece.get()) {}
 
   int operator()(double x) const {
     if (const std::optional<int> s = signs_.Filtered(x)) return *s;
@@ -578,7 +581,7 @@ class SignsNear {
   }
 
   const SignsAtDoubles& signs_;
-  const std::optional<Piece>& piece_;
+  const Piece* piece_;
 };
 
 // The zero z between the neighbouring Doubles that hold it; below is the sign of p just below z.
@@ -679,7 +682,7 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
     zeros = OnSide(q, bits, true, zeroAtZero ? -1 : 1);
     std::reverse(zeros.begin(), zeros.end());
   }
-  if (zeroAtZero) zeros.push_back({Rational(), Rational(), 0, std::nullopt});
+  if (zeroAtZero) zeros.push_back({Rational(), Rational(), 0, nullptr});
   if (q.Length() > 1)
     for (Isolated& z : OnSide(q, bits, false, 1)) zeros.push_back(std::move(z));
   // A simple zero changes the sign of p; below all of them it is that of the leading
