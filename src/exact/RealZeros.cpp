@@ -336,14 +336,34 @@ Rational Scaled(const fmpq* c, slong e) {
   return r;
 }
 
-// The positive zeros of a polynomial q(x) whose zeros all lie below 2^bound in magnitude, from
-// the interval (0, 1) of q(2^bound x) halved as long as Descartes' rule leaves more than one
-// zero in a piece; negative, the zeros of p(-x) stand for those of p at -x.
+// The zeros of a polynomial q(x) whose zeros all lie below 2^bound in magnitude, on one side of 0
+// at a time, from the interval (0, 1) of q(2^bound x) halved as long as Descartes' rule leaves
+// more than one zero in a piece; below 0, the zeros of q(-x) stand for those of q at -x. Both
+// sides share the memory of the halving.
 class Halving {
  public:
-  // sign: that of p over that of the polynomial whose zeros are isolated.
-  Halving(slong bound, bool negative, int sign) : bound_(bound), negative_(negative), sign_(sign) {}
+  explicit Halving(slong bound) : bound_(bound) {}
 
+  // The zeros of q, which must not vanish at 0, above 0 (negative false) or below it, in
+  // ascending magnitude; sign is that of p over that of q on that side.
+  std::vector<Isolated> OnSide(const WholePolynomial& q, bool negative, int sign) {
+    negative_ = negative;
+    sign_ = sign;
+    fmpz_poly_set(scaled_.get(), q.get());
+    for (slong i = 0; i < scaled_.Length(); ++i) {
+      fmpz* c = scaled_.Coefficients() + i;
+      if (negative && i % 2 == 1) fmpz_neg(c, c);
+      fmpz_mul_2exp(c, c, static_cast<flint_bitcnt_t>(bound_ * i));
+    }
+    WithoutCommonTwos(scaled_);
+    top_.Set(scaled_);
+    found_.clear();
+    Integer zero;
+    Isolate(top_, zero.get(), 0);
+    return std::move(found_);
+  }
+
+ private:
   // q holds the piece (c, c + 1) 2^(bound - k) of the zeros as its own interval (0, 1), and
   // q(0) is not 0.
   void Isolate(const FixedWidth& q, const fmpz* c, slong k) {
@@ -381,10 +401,6 @@ class Halving {
     Isolate(l.right, l.half.get(), k + 1);
   }
 
-  // Ascending in magnitude.
-  std::vector<Isolated>& Zeros() { return found_; }
-
- private:
   // The polynomials of one depth of the halving, kept from piece to piece, so that their numbers
   // keep their memory.
   struct Level {
@@ -469,10 +485,12 @@ class Halving {
   }
 
   slong bound_;
-  bool negative_;
-  int sign_;
+  bool negative_ = false;
+  int sign_ = 1;
   std::vector<Isolated> found_;
   std::vector<std::unique_ptr<Level>> levels_;
+  WholePolynomial scaled_;
+  FixedWidth top_;
   FixedWidth test_;
   std::vector<ulong> room_;
   std::vector<ulong> otherRoom_;
@@ -645,24 +663,6 @@ std::optional<RealZero> Narrowed(const SignsAtDoubles& doubles, const Isolated& 
   return RealZero{x, a, b, below};
 }
 
-// The zeros of q, which must not vanish at 0, above 0 (negative false) or below it, in
-// ascending magnitude.
-std::vector<Isolated> OnSide(const WholePolynomial& q, slong bound, bool negative, int sign) {
-  WholePolynomial scaled(q.get());
-  for (slong i = 0; i < scaled.Length(); ++i) {
-    if (negative && i % 2 == 1) fmpz_neg(scaled.Coefficients() + i, scaled.Coefficients() + i);
-    fmpz_mul_2exp(scaled.Coefficients() + i, scaled.Coefficients() + i,
-                  static_cast<flint_bitcnt_t>(bound * i));
-  }
-  WithoutCommonTwos(scaled);
-  FixedWidth top;
-  top.Set(scaled);
-  Halving h(bound, negative, sign);
-  Integer zero;
-  h.Isolate(top, zero.get(), 0);
-  return std::move(h.Zeros());
-}
-
 }  // namespace
 
 std::vector<RealZero> RealZeros(const Polynomial& p) {
@@ -670,21 +670,21 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
   if (n < 1) return {};
   WholePolynomial q;
   fmpq_poly_get_numerator(q.get(), p.get());
-  std::vector<Isolated> zeros;
   const bool zeroAtZero = fmpz_is_zero(q.Coefficients());
   if (zeroAtZero) fmpz_poly_shift_right(q.get(), q.get(), 1);
-  slong bits = 0;
+  std::vector<Isolated> zeros;
+  std::vector<Isolated> above;
   if (q.Length() > 1) {
     Integer bound;
     _fmpz_poly_bound_roots(bound.get(), q.Coefficients(), q.Length());
-    bits = static_cast<slong>(fmpz_bits(bound.get()));
+    Halving halving(static_cast<slong>(fmpz_bits(bound.get())));
     // Where q is p's numerator over x, p has the opposite sign of q below 0.
-    zeros = OnSide(q, bits, true, zeroAtZero ? -1 : 1);
+    zeros = halving.OnSide(q, true, zeroAtZero ? -1 : 1);
     std::reverse(zeros.begin(), zeros.end());
+    above = halving.OnSide(q, false, 1);
   }
   if (zeroAtZero) zeros.push_back({Rational(), Rational(), 0, nullptr});
-  if (q.Length() > 1)
-    for (Isolated& z : OnSide(q, bits, false, 1)) zeros.push_back(std::move(z));
+  for (Isolated& z : above) zeros.push_back(std::move(z));
   // A simple zero changes the sign of p; below all of them it is that of the leading
   // coefficient times (-1)^n.
   int below = fmpz_sgn(p.get()->coeffs + n) * (n % 2 == 0 ? 1 : -1);
