@@ -93,7 +93,8 @@ class FixedWidth {
 
   // The sign of the value at 1, summed in sum.
   int SignAtOne(std::vector<ulong>& sum) const {
-    const slong width = (Bits() + std::bit_width(static_cast<ulong>(length_))) / FLINT_BITS + 1;
+    // One limb more than the coefficients holds the sum of fewer than 2^63 of them.
+    const slong width = width_ + 1;
     sum.assign(static_cast<std::size_t>(width), 0);
     for (slong i = 0; i < length_; ++i) {
       const ulong* c = At(i);
@@ -163,10 +164,11 @@ class FixedWidth {
     if (negative) mpn_neg(magnitude.data(), magnitude.data(), n);
     const double top = Nearest(magnitude);
     double rest = 0;
-    // top = m 2^e with a whole m of 53 bits; below 2^53 it is the coefficient itself.
-    int e = 0;
-    const auto m = static_cast<ulong>(std::ldexp(std::frexp(top, &e), 53));
-    e -= 53;
+    // top = m 2^e with a whole m of 53 bits, read off its bits; below 2^53 it is the coefficient
+    // itself.
+    const auto pattern = std::bit_cast<std::uint64_t>(top);
+    const auto e = static_cast<int>(pattern >> 52) - 1075;
+    const ulong m = (pattern & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     if (e >= 0) {
       mantissa.assign(magnitude.size(), 0);
       const auto at = static_cast<std::size_t>(e / FLINT_BITS);
@@ -216,7 +218,8 @@ class FixedWidth {
                                : (limb(whole) >> shift) | (limb(whole + 1) << (FLINT_BITS - shift));
     bool sticky = shift != 0 && (limb(whole) << (FLINT_BITS - shift)) != 0;
     for (slong k = 0; k < whole; ++k) sticky = sticky || limb(k) != 0;
-    return std::ldexp(static_cast<double>(m | static_cast<ulong>(sticky)), static_cast<int>(below));
+    const auto d = static_cast<double>(m | static_cast<ulong>(sticky));
+    return below == 0 ? d : std::ldexp(d, static_cast<int>(below));
   }
 
   // How often 2 divides coefficient i, which is not 0.
@@ -306,12 +309,15 @@ double LocalGuess(const double* c, slong n) {
 // whole coefficients are hi + lo, split as SplitPolynomial splits them. Near the zero it is far
 // better scaled than p, whose Doubles lose a zero among close others to cancellation.
 struct Piece {
-  Coefficients hi{};
-  Coefficients lo{};
-  Coefficients magnitude{};
+  // Up to degree.
+  Coefficients hi;
+  Coefficients lo;
+  Coefficients magnitude;
   int degree = 0;
   double c = 0;
-  slong e = 0;
+  // 2^e and 2^-e.
+  double up = 1;
+  double down = 1;
   bool negative = false;
   int sign = 1;
 };
@@ -424,9 +430,11 @@ class Halving {
     std::unique_ptr<Piece> piece;
     double t = 0;
     // Beyond 53 bits, c has no Double, beyond the degree of SplitPolynomial's arrays the piece
-    // has no room, and coefficients far beyond the Double range would leave every sign open.
-    if (fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000) {
-      piece = std::make_unique<Piece>();
+    // has no room, and coefficients or pieces far beyond the Double range would leave every sign
+    // open.
+    if (fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000 &&
+        std::abs(bound_ - k) < 1000) {
+      piece = std::make_unique_for_overwrite<Piece>();
       Piece& p = *piece;
       p.degree = static_cast<int>(q.Length() - 1);
       for (slong i = 0; i < q.Length(); ++i) {
@@ -435,7 +443,8 @@ class Halving {
         p.magnitude[at] = std::abs(p.hi[at]);
       }
       p.c = static_cast<double>(fmpz_get_si(c));
-      p.e = bound_ - k;
+      p.up = std::ldexp(1.0, static_cast<int>(bound_ - k));
+      p.down = std::ldexp(1.0, static_cast<int>(k - bound_));
       p.negative = negative_;
       p.sign = sign_;
       t = LocalGuess(p.hi.data(), q.Length());
@@ -582,9 +591,9 @@ class SignsNear {
   std::optional<double> Within(double x) const {
     if (!piece_) return std::nullopt;
     const double y = piece_->negative ? -x : x;
-    const double scaled = std::ldexp(y, static_cast<int>(-piece_->e));
-    if (!std::isfinite(scaled) || std::ldexp(scaled, static_cast<int>(piece_->e)) != y)
-      return std::nullopt;
+    // Exact but where it underflows, which the way back shows.
+    const double scaled = y * piece_->down;
+    if (scaled * piece_->up != y) return std::nullopt;
     if (!SumIsExact(scaled, -piece_->c)) return std::nullopt;
     return scaled - piece_->c;
   }
