@@ -348,7 +348,8 @@ Rational Scaled(const fmpq* c, slong e) {
 // sides share the memory of the halving.
 class Halving {
  public:
-  explicit Halving(slong bound) : bound_(bound) {}
+  // pieces: whether to keep each zero's piece for the signs near it.
+  Halving(slong bound, bool pieces) : bound_(bound), pieces_(pieces) {}
 
   // The zeros of q, which must not vanish at 0, above 0 (negative false) or below it, in
   // ascending magnitude; sign is that of p over that of q on that side.
@@ -432,7 +433,7 @@ class Halving {
     // Beyond 53 bits, c has no Double, beyond the degree of SplitPolynomial's arrays the piece
     // has no room, and coefficients or pieces far beyond the Double range would leave every sign
     // open.
-    if (fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000 &&
+    if (pieces_ && fmpz_bits(c) <= 53 && q.Length() <= PolynomT::kMaxGrad + 1 && q.Bits() < 1000 &&
         std::abs(bound_ - k) < 1000) {
       piece = std::make_unique_for_overwrite<Piece>();
       Piece& p = *piece;
@@ -494,6 +495,7 @@ class Halving {
   }
 
   slong bound_;
+  bool pieces_;
   bool negative_ = false;
   int sign_ = 1;
   std::vector<Isolated> found_;
@@ -686,7 +688,8 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
   if (q.Length() > 1) {
     Integer bound;
     _fmpz_poly_bound_roots(bound.get(), q.Coefficients(), q.Length());
-    Halving halving(static_cast<slong>(fmpz_bits(bound.get())));
+    // Up to degree 2, exact signs cost less than splitting the pieces.
+    Halving halving(static_cast<slong>(fmpz_bits(bound.get())), n > 2);
     // Where q is p's numerator over x, p has the opposite sign of q below 0.
     zeros = halving.OnSide(q, true, zeroAtZero ? -1 : 1);
     std::reverse(zeros.begin(), zeros.end());
