@@ -136,6 +136,8 @@ class FixedWidth {
         return Shift<1>();
       case 2:
         return Shift<2>();
+      case 3:
+        return Shift<3>();
       default:
         return Shift<0>();
     }
@@ -271,11 +273,15 @@ class FixedWidth {
         if constexpr (width == 0) {
           mpn_add_n(to, to, from, w);
         } else {
-          bool carry = false;
-          for (slong k = 0; k < width; ++k) {
-            const bool over = __builtin_add_overflow(to[k], from[k], &to[k]);
-            carry = __builtin_add_overflow(to[k], static_cast<ulong>(carry), &to[k]) || over;
+          // The top limb's carry would leave the width, which the shift never does.
+          ulong carry = 0;
+          for (slong k = 0; k + 1 < width; ++k) {
+            const ulong sum = to[k] + from[k];
+            const ulong with = sum + carry;
+            carry = static_cast<ulong>(sum < from[k]) | static_cast<ulong>(with < sum);
+            to[k] = with;
           }
+          to[width - 1] += from[width - 1] + carry;
         }
       }
     }
