@@ -94,18 +94,11 @@ class FixedWidth {
   // The sign of the value at 1, summed in sum.
   int SignAtOne(std::vector<ulong>& sum) const {
     // One limb more than the coefficients holds the sum of fewer than 2^63 of them.
-    const slong width = width_ + 1;
-    sum.assign(static_cast<std::size_t>(width), 0);
+    sum.assign(static_cast<std::size_t>(width_ + 1), 0);
     for (slong i = 0; i < length_; ++i) {
       const ulong* c = At(i);
-      const ulong fill = Fill(c);
-      bool carry = false;
-      for (slong j = 0; j < width; ++j) {
-        const ulong add = j < width_ ? c[j] : fill;
-        ulong& to = sum[static_cast<std::size_t>(j)];
-        const bool over = __builtin_add_overflow(to, add, &to);
-        carry = __builtin_add_overflow(to, static_cast<ulong>(carry), &to) || over;
-      }
+      const ulong carry = mpn_add_n(sum.data(), sum.data(), c, width_);
+      sum.back() += Fill(c) + carry;
     }
     if (static_cast<slong>(sum.back()) < 0) return -1;
     return std::any_of(sum.begin(), sum.end(), [](ulong l) { return l != 0; }) ? 1 : 0;
@@ -242,20 +235,38 @@ class FixedWidth {
       std::fill(to + copied, to + width, fill);
       return;
     }
-    const auto limb = [from, fromWidth, fill](slong j) {
-      return j < 0 ? 0 : (j < fromWidth ? from[j] : fill);
-    };
-    const slong whole = (up >= 0 ? up : -up) / FLINT_BITS;
-    const int bits = static_cast<int>((up >= 0 ? up : -up) % FLINT_BITS);
-    for (slong j = 0; j < width; ++j) {
-      if (up >= 0) {
-        const slong k = j - whole;
-        to[j] = bits == 0 ? limb(k) : (limb(k) << bits) | (limb(k - 1) >> (FLINT_BITS - bits));
+    const auto bits = static_cast<unsigned>((up >= 0 ? up : -up) % FLINT_BITS);
+    if (up > 0) {
+      const slong whole = std::min(up / FLINT_BITS, width);
+      std::fill(to, to + whole, 0);
+      const slong moved = std::min(fromWidth, width - whole);
+      if (moved == 0) return;
+      ulong out = 0;
+      if (bits == 0) {
+        std::copy(from, from + moved, to + whole);
       } else {
-        const slong k = j + whole;
-        to[j] = bits == 0 ? limb(k) : (limb(k) >> bits) | (limb(k + 1) << (FLINT_BITS - bits));
+        out = mpn_lshift(to + whole, from, moved, bits);
       }
+      if (whole + moved < width) {
+        to[whole + moved] = out | (fill << bits);
+        std::fill(to + whole + moved + 1, to + width, fill);
+      }
+      return;
     }
+    const slong whole = -up / FLINT_BITS;
+    const slong left = fromWidth - whole;
+    if (left <= 0) {
+      std::fill(to, to + width, fill);
+      return;
+    }
+    const slong moved = std::min(left, width);
+    if (bits == 0) {
+      std::copy(from + whole, from + whole + moved, to);
+    } else {
+      mpn_rshift(to, from + whole, moved, bits);
+      to[moved - 1] |= (moved < left ? from[whole + moved] : fill) << (FLINT_BITS - bits);
+    }
+    std::fill(to + moved, to + width, fill);
   }
 
   // The additions of Horner's scheme for the shift by 1, on coefficients of `width` limbs, or
