@@ -181,20 +181,25 @@ class FixedWidth {
 
   // q(x) / x, for q(0) = 0.
   void DropConstant() {
-    limbs_.erase(limbs_.begin(), limbs_.begin() + width_);
+    std::copy(At(1), At(length_), At(0));
     --length_;
   }
 
  private:
-  ulong* At(slong i) { return limbs_.data() + i * width_; }
-  const ulong* At(slong i) const { return limbs_.data() + i * width_; }
+  ulong* At(slong i) { return limbs_.get() + i * width_; }
+  const ulong* At(slong i) const { return limbs_.get() + i * width_; }
   bool Negative(const ulong* c) const { return static_cast<slong>(c[width_ - 1]) < 0; }
   ulong Fill(const ulong* c) const { return Negative(c) ? ~ulong{0} : 0; }
 
   void Resize(slong length, slong width) {
     length_ = length;
     width_ = width;
-    limbs_.resize(static_cast<std::size_t>(length_ * width_));
+    // Every caller writes every limb, so that none is cleared first.
+    const auto size = static_cast<std::size_t>(length_ * width_);
+    if (size > capacity_) {
+      limbs_ = std::make_unique_for_overwrite<ulong[]>(size);
+      capacity_ = size;
+    }
   }
 
   // The nearest Double of the whole number c of limbs, ties to even; below 2^1000.
@@ -275,7 +280,7 @@ class FixedWidth {
   template <slong width>
   void Shift() {
     const slong w = width == 0 ? width_ : width;
-    ulong* const first = limbs_.data();
+    ulong* const first = limbs_.get();
     for (slong i = 0; i + 1 < length_; ++i) {
       ulong* to = first + (length_ - 2) * w;
       ulong* const last = first + i * w;
@@ -300,7 +305,8 @@ class FixedWidth {
 
   slong length_ = 0;
   slong width_ = 1;
-  std::vector<ulong> limbs_;
+  std::unique_ptr<ulong[]> limbs_;
+  std::size_t capacity_ = 0;
 };
 
 // A point near the one zero of q between 0 and 1, where q changes sign: bisection on q's
