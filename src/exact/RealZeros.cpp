@@ -25,7 +25,6 @@ namespace {
 class WholePolynomial {
  public:
   WholePolynomial() { fmpz_poly_init(p_); }
-  explicit WholePolynomial(const fmpz_poly_struct* o) : WholePolynomial() { fmpz_poly_set(p_, o); }
   ~WholePolynomial() { fmpz_poly_clear(p_); }
   WholePolynomial(const WholePolynomial&) = delete;
   WholePolynomial& operator=(const WholePolynomial&) = delete;
