@@ -569,13 +569,13 @@ std::optional<int> FilteredSign(const SplitPolynomial& s, double x) {
 }
 
 // The sign of p at a Double: from Horner's value or the compensated one where their error bounds
-// decide it, as they mostly do beside a zero that no other lies close to, else exactly.
+// decide it, as they mostly do beside a zero that no other lies close to, else exactly. p is split
+// on the first question only, which a polynomial whose zeros all have their pieces seldom asks.
 class SignsAtDoubles {
  public:
-  explicit SignsAtDoubles(const Polynomial& p) : p_(p) {
-    if (p.Degree() <= PolynomT::kMaxGrad) split_.emplace(p);
-  }
-  std::optional<int> Filtered(double x) const {
+  explicit SignsAtDoubles(const Polynomial& p) : p_(p) {}
+  std::optional<int> Filtered(double x) {
+    if (!split_ && p_.Degree() <= PolynomT::kMaxGrad) split_.emplace(p_);
     return split_ ? FilteredSign(*split_, x) : std::nullopt;
   }
   const Polynomial& Exact() const { return p_; }
@@ -585,17 +585,20 @@ class SignsAtDoubles {
   std::optional<SplitPolynomial> split_;
 };
 
-// The signs of p near one isolated zero: p's own filter first, then the same filter on the
-// polynomial of the zero's piece, which near the zero keeps the digits that p's Doubles lose
-// where other zeros lie close, and exact evaluation where neither decides.
+// The signs of p near one isolated zero: the filter of SplitPolynomial on the polynomial of the
+// zero's piece first, which near the zero keeps the digits that p's Doubles lose where other
+// zeros lie close, then the same filter on p, and exact evaluation where neither decides.
 class SignsNear {
  public:
-  SignsNear(const SignsAtDoubles& signs, const Isolated& z)
-      : signs_(signs), piece_(z.piece.get()) {}
+  SignsNear(SignsAtDoubles& signs, const Isolated& z) : signs_(signs), piece_(z.piece.get()) {}
 
   int operator()(double x) const {
-    if (const std::optional<int> s = signs_.Filtered(x)) return *s;
-    if (const std::optional<int> s = Local(Within(x))) return *s;
+    if (const std::optional<double> t = Within(x); t && Inside(*t)) {
+      // Where the piece's filter leaves the sign open, p's own, scaled far worse, would too.
+      if (const std::optional<int> s = Local(*t)) return *s;
+    } else if (const std::optional<int> s = signs_.Filtered(x)) {
+      return *s;
+    }
     return signs_.Exact().SignAt(x);
   }
 
@@ -603,10 +606,8 @@ class SignsNear {
   int AtMidpoint(double a, double b, const Rational& mid) const {
     const std::optional<double> ta = Within(a);
     const std::optional<double> tb = Within(b);
-    if (ta && tb) {
-      if (SumIsExact(*ta, *tb))
-        if (const std::optional<int> s = Local((*ta + *tb) / 2)) return *s;
-    }
+    if (ta && tb && SumIsExact(*ta, *tb) && Inside((*ta + *tb) / 2))
+      if (const std::optional<int> s = Local((*ta + *tb) / 2)) return *s;
     return signs_.Exact().SignAt(mid);
   }
 
@@ -622,23 +623,25 @@ class SignsNear {
     return scaled - piece_->c;
   }
 
-  std::optional<int> Local(std::optional<double> t) const {
-    if (!t || !(*t > 0 && *t <= 1)) return std::nullopt;
+  static bool Inside(double t) { return t > 0 && t <= 1; }
+
+  // The sign at t of the piece, 0 < t <= 1, where its filter decides it.
+  std::optional<int> Local(double t) const {
     const Piece& p = *piece_;
-    const std::optional<double> v = Filtered(p.hi, p.lo, p.degree, *t, Horner(p.hi, p.degree, *t),
-                                             Horner(p.magnitude, p.degree, *t));
+    const std::optional<double> v = Filtered(p.hi, p.lo, p.degree, t, Horner(p.hi, p.degree, t),
+                                             Horner(p.magnitude, p.degree, t));
     if (!v) return std::nullopt;
     return ((*v > 0) - (*v < 0)) * p.sign;
   }
 
-  const SignsAtDoubles& signs_;
+  SignsAtDoubles& signs_;
   const Piece* piece_;
 };
 
 // The zero z between the neighbouring Doubles that hold it; below is the sign of p just below z.
 // Every Double strictly between the outward ends of z's interval lies within it, where the sign
 // of p tells the side of z; the search starts from the guess and widens its steps away from it.
-std::optional<RealZero> Narrowed(const SignsAtDoubles& doubles, const Isolated& z, int below) {
+std::optional<RealZero> Narrowed(SignsAtDoubles& doubles, const Isolated& z, int below) {
   std::int64_t lo = Key(Outward(z.lo, false));
   std::int64_t hi = Key(Outward(z.hi, true));
   SignsNear signs(doubles, z);
@@ -723,7 +726,7 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
   // coefficient times (-1)^n.
   int below = fmpz_sgn(p.get()->coeffs + n) * (n % 2 == 0 ? 1 : -1);
   std::vector<RealZero> narrowed;
-  const SignsAtDoubles signs(p);
+  SignsAtDoubles signs(p);
   for (const Isolated& z : zeros) {
     if (const std::optional<RealZero> r = Narrowed(signs, z, below)) narrowed.push_back(*r);
     below = -below;
