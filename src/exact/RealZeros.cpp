@@ -606,8 +606,12 @@ class SignsNear {
   int AtMidpoint(double a, double b, const Rational& mid) const {
     const std::optional<double> ta = Within(a);
     const std::optional<double> tb = Within(b);
-    if (ta && tb && SumIsExact(*ta, *tb) && Inside((*ta + *tb) / 2))
-      if (const std::optional<int> s = Local((*ta + *tb) / 2)) return *s;
+    if (ta && tb && SumIsExact(*ta, *tb)) {
+      // Halving is exact but below the normal Doubles, which the way back shows.
+      const double t = (*ta + *tb) / 2;
+      if (t * 2 == *ta + *tb && Inside(t))
+        if (const std::optional<int> s = Local(t)) return *s;
+    }
     return signs_.Exact().SignAt(mid);
   }
 
