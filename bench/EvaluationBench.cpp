@@ -37,6 +37,16 @@ void RunOfDegreeSum20(benchmark::State& state) {
 }
 BENCHMARK(RunOfDegreeSum20)->Unit(benchmark::kMillisecond);
 
+// "OK" pressed again on the function just analysed: the term fields and every value stay.
+void RerunOfDegreeSum20(benchmark::State& state) {
+  HauptF& w = OpenedWindow();
+  w.EingF().SetText("(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)");
+  w.EingF2().SetText("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x^2+1)^2");
+  w.Funktionsauswertung();
+  for (auto _ : state) benchmark::DoNotOptimize(w.Funktionsauswertung());
+}
+BENCHMARK(RerunOfDegreeSum20)->Unit(benchmark::kMillisecond);
+
 // (x-first)(x-first-step)... with count factors, as typed.
 std::string Linearfaktoren(double first, int count, double step = 1) {
   std::string t;

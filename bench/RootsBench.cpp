@@ -80,7 +80,7 @@ void ValueAtSqrt2(benchmark::State& state, const char* p) {
   const exact::Polynomial factor = exact::Polynomial::X().Pow(2) - exact::Polynomial::Constant(2);
   const exact::Polynomial value = exact::Polynomial::X().Pow(2) + exact::Polynomial::Decimal(p);
   const exact::Polynomial one = exact::Polynomial::Constant(1);
-  const exact::RealZero z{1.4142135623730951, 1.4142135623730949, 1.4142135623730951, -1};
+  const exact::RealZero z{1.4142135623730951, 1.4142135623730949, 1.4142135623730951, -1, {}};
   exact::Rational v;
   exact::Polynomial::QuotientAt(value, one, z.x, v.get());
   const double near = v.ToDouble();

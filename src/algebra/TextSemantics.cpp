@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace text {
 namespace {
@@ -115,9 +116,13 @@ std::string Format(double v, std::string_view mask) {
     return Trimmed(Fixed(r, k));
   }
   if (k > kMaxDecimals) k = kMaxDecimals;
+  // Below 2^53 a whole number's neighbours lie at most 1 apart, so no shorter text reads back as
+  // it: its shortest text is all its digits.
+  if (std::abs(v) < 0x1p53 && v == std::trunc(v))
+    return std::to_string(static_cast<std::int64_t>(v));
   std::string s = ShortestFixed(v);
   if (Decimals(s) > static_cast<std::size_t>(k)) s = Fixed(v, k);
-  return Trimmed(s);
+  return Trimmed(std::move(s));
 }
 
 std::string_view ValText(std::string_view s) {
@@ -140,16 +145,17 @@ std::string_view ValText(std::string_view s) {
 double Val(std::string_view s) {
   const std::string_view number = ValText(s);
   const bool negative = !number.empty() && number.front() == '-';
-  std::string digits(number.substr(negative ? 1 : 0));
-  if (digits.find_first_of("0123456789") == std::string::npos) return 0.0;
+  const std::string_view digits = number.substr(negative ? 1 : 0);
+  if (digits.find_first_of("0123456789") == std::string_view::npos) return 0.0;
   const std::size_t point = digits.find('.');
-  const bool nonZero = digits.find_first_of("123456789") != std::string::npos;
+  const bool nonZero = digits.find_first_of("123456789") != std::string_view::npos;
   const bool nonZeroBeforeDot =
-      digits.substr(0, point).find_first_of("123456789") != std::string::npos;
-  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+      digits.substr(0, point).find_first_of("123456789") != std::string_view::npos;
+  // Read in place: only a leading point needs a copy with a 0 before it.
+  const std::string withZero = digits.front() == '.' ? "0" + std::string(digits) : std::string();
+  const std::string_view read = withZero.empty() ? digits : std::string_view(withZero);
   double v = 0.0;
-  auto r =
-      std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
+  auto r = std::from_chars(read.data(), read.data() + read.size(), v, std::chars_format::fixed);
   if (r.ec == std::errc::result_out_of_range) {
     v = nonZeroBeforeDot ? std::numeric_limits<double>::infinity() : 0.0;
   }

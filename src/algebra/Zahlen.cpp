@@ -89,7 +89,8 @@ void Summand(std::string& term, bool negativ, bool eins, std::string_view betrag
     term += "+ ";
   }
   if (!(eins && potenz >= 1)) term += betrag;
-  term += xhoch(potenz) + "  ";
+  term += xhoch(potenz);
+  term += "  ";
 }
 
 void ZahlFilter(std::string& s) {

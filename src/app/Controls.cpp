@@ -15,7 +15,17 @@ std::string LineControl::Text() const {
 }
 
 void LineControl::SetText(const std::string& text) {
-  setText(QString::fromStdString(text));
+  const QString t = QString::fromStdString(text);
+  // Every run empties the value table once per term field it writes, mostly over empty fields.
+  // Writing the text a field already holds, untouched since the last write and not being typed
+  // into, would leave nothing but what the two lines below leave, and raise no change event.
+  if (t == this->text() && !isUndoAvailable() && !isRedoAvailable() && !isModified() &&
+      !hasFocus()) {
+    deselect();
+    setCursorPosition(0);
+    return;
+  }
+  setText(t);
   // QLineEdit leaves the cursor at the end, so a long text would show its tail, which reads as
   // another number; a written text shows its beginning, as a typed one did while it was typed.
   setCursorPosition(0);
@@ -28,6 +38,9 @@ QColor LineControl::TextColor() const {
 void LineControl::SetTextColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::Text, color);
+  // Each write of a term field turns its text black again, nearly always black already; setting
+  // an unchanged palette would only resolve it against the window's once more.
+  if (p == palette() && p.resolveMask() == palette().resolveMask()) return;
   setPalette(p);
 }
 

@@ -71,6 +71,7 @@ QWidget* HauptF::ControlByName(std::string_view name) const {
 }
 
 void HauptF::MsgBox(const std::string& text) {
+  ShowPendingBlankTable();
   services_.MsgBox(text);
 }
 

@@ -198,6 +198,11 @@ class HauptF : public QMainWindow, public CoreContext {
   bool Abbrechen();
   void TabFill();
   void TabLeer();
+  // TabLeer for the evaluation run: StringTab is blanked at once, the fields only where the
+  // window could show them before the run fills them, at a message or at the run's end, so that
+  // a value the run writes again unchanged is not blanked and written anew.
+  void BlankTableLazily();
+  void ShowPendingBlankTable();
   // Empties the values of the extra x column; the typed x stays.
   void ZusatzspalteLeeren();
   void WerteEintragen();
@@ -287,6 +292,7 @@ class HauptF : public QMainWindow, public CoreContext {
   QWidget* ControlByName(std::string_view name) const;
 
   ToolkitServices& services_;
+  bool blankTablePending_ = false;
   std::map<std::string, QWidget*, std::less<>> byName_;
   std::vector<QWidget*> controls_;
 };

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QScopeGuard>
 #include <optional>
 #include <string>
 
@@ -23,15 +24,17 @@ const std::string kZahlZuLang =
 
 // What is said where the text is refused for its numbers, nothing where it is not: too long for
 // the exact reader, typed or multiplied out, or beyond what the Doubles carry. Where the Doubles'
-// reading took the text, e is its exact polynomial as ExaktGelesen gives it.
-std::optional<std::string> Ablehnungsgrund(const std::string& text, const PolynomT* gelesen,
+// reading took the text, as normalisiert by its first stages, e is its exact polynomial as
+// ExaktGelesen gives it.
+std::optional<std::string> Ablehnungsgrund(const std::string& text, const std::string& normalisiert,
+                                           const PolynomT* gelesen,
                                            const exact::Polynomial* geschrieben,
                                            std::optional<exact::Polynomial>& e) {
   bool zuLang = false;
   exact::OutOfRange ausserhalb = exact::OutOfRange::kNo;
   bool zahlZuGross = false;
   if (gelesen) {
-    e = Auswertung::ExaktGelesen(text, *gelesen, geschrieben, &zuLang, &ausserhalb);
+    e = Auswertung::ExaktGelesen(normalisiert, *gelesen, geschrieben, &zuLang, &ausserhalb);
   } else if (const auto exakt = Parser::ExactTerm(text, &zuLang)) {
     // The Doubles refuse a number beyond their range, in the text or multiplied out.
     ausserhalb = exact::RangeOf(*exakt);
@@ -54,9 +57,10 @@ bool TermLesen(HauptF& w, TextField& feld, PolynomT& p, std::optional<exact::Pol
                const exact::Polynomial* geschrieben, bool nenner) {
   const std::string gelesen = feld.Text();
   bool ok = true;
-  Parser::ParseChain(gelesen, p, ok);
+  std::string normalisiert;
+  Parser::ParseChain(gelesen, p, ok, &normalisiert);
   const std::optional<std::string> grund =
-      Ablehnungsgrund(gelesen, ok ? &p : nullptr, geschrieben, e);
+      Ablehnungsgrund(gelesen, normalisiert, ok ? &p : nullptr, geschrieben, e);
   if (nenner && ok && p.grad() < 0) ok = false;
   if (!ok || grund) {
     // The text goes back as it was typed, with the cursor where it was.
@@ -85,7 +89,9 @@ bool HauptF::Abbrechen() {
 bool HauptF::Funktionsauswertung() {
   for (auto& zeile : WertTab) zeile.fill(0.0);
   AsyAusgF().setVisible(false);
-  TabLeer();
+  BlankTableLazily();
+  // A run that stops before it fills the table leaves it blank.
+  const auto leer = qScopeGuard([this] { ShowPendingBlankTable(); });
 
   // Both terms must be accepted before f changes, so a refused denominator never leaves f as the
   // new numerator over the old denominator.

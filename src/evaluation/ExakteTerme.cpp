@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "exact/Term.h"
-#include "parser/ParseChain.h"
 
 namespace Auswertung {
 
@@ -33,11 +32,13 @@ std::shared_ptr<const exact::Function> ExakteTerme::Fuer(const RationalT& f) con
   return std::make_shared<const exact::Function>(*zaehler, *nenner, f);
 }
 
-std::optional<exact::Polynomial> ExaktGelesen(const std::string& text, const PolynomT& gelesen,
+std::optional<exact::Polynomial> ExaktGelesen(const std::string& normalisiert,
+                                              const PolynomT& gelesen,
                                               const exact::Polynomial* geschrieben, bool* zuLang,
                                               exact::OutOfRange* ausserhalb) {
   if (zuLang) *zuLang = false;
-  std::optional<exact::Polynomial> p = geschrieben ? *geschrieben : Parser::ExactTerm(text, zuLang);
+  std::optional<exact::Polynomial> p =
+      geschrieben ? *geschrieben : exact::ReadTerm(normalisiert, zuLang);
   // Judged before the agreement: a leading coefficient the Doubles take for 0 never agrees.
   const exact::OutOfRange bereich = p ? exact::RangeOf(*p) : exact::OutOfRange::kNo;
   if (ausserhalb) *ausserhalb = bereich;

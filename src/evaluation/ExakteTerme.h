@@ -33,12 +33,14 @@ struct ExakteTerme {
   std::shared_ptr<const exact::Function> Fuer(const RationalT& f) const;
 };
 
-// The exact polynomial of a term text whose Doubles the parser read as gelesen: geschrieben when
-// the program wrote the text from it (the term text keeps 14 decimals, the exact term all), else
-// the text read exactly; nothing unless it agrees with gelesen. zuLang tells whether the text
-// was refused for a number, product or power too long for the exact reader, ausserhalb what
-// keeps its Doubles from carrying it, which refuses it too.
-std::optional<exact::Polynomial> ExaktGelesen(const std::string& text, const PolynomT& gelesen,
+// The exact polynomial of a term text whose Doubles the parser read as gelesen, given as the
+// parser's first stages normalized it: geschrieben when the program wrote the text from it (the
+// term text keeps 14 decimals, the exact term all), else the text read exactly; nothing unless it
+// agrees with gelesen. zuLang tells whether the text was refused for a number, product or power
+// too long for the exact reader, ausserhalb what keeps its Doubles from carrying it, which refuses
+// it too.
+std::optional<exact::Polynomial> ExaktGelesen(const std::string& normalisiert,
+                                              const PolynomT& gelesen,
                                               const exact::Polynomial* geschrieben,
                                               bool* zuLang = nullptr,
                                               exact::OutOfRange* ausserhalb = nullptr);

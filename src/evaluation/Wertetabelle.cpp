@@ -47,12 +47,15 @@ int FuelleWertTab(const ZeroSet& KPMenge, const std::array<RationalT, 3>& RR, We
   const bool exakt = exact::ExactOf(f) != nullptr;
   const std::vector<Analyse::KritischeStelle> stellen =
       exakt ? Analyse::KritischeStellen(*f.exakt) : std::vector<Analyse::KritischeStelle>{};
+  // Both ascend, so that points whose Doubles are equal are paired in their order.
+  auto next = stellen.begin();
   for (int s = 1; s <= n; ++s) {
     const double x = KPMenge[s];
     WertTab[0][s] = x;
-    const auto k = std::find_if(stellen.begin(), stellen.end(),
+    const auto k = std::find_if(next, stellen.end(),
                                 [x](const Analyse::KritischeStelle& k) { return k.x == x; });
     if (k != stellen.end()) {
+      next = k + 1;
       ExakteSpalte(*f.exakt, *k, stellenzahl, WertTab, texte, s);
       continue;
     }

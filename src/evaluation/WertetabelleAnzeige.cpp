@@ -14,15 +14,25 @@ std::string Tabellenfeld(int r, int c) {
 }  // namespace
 
 void HauptF::TabFill() {
+  blankTablePending_ = false;
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= Auswertung::kSichtbareSpalten; ++c)
       Control<TextField>(Tabellenfeld(r, c)).SetText(StringTab[r][c]);
 }
 
 void HauptF::TabLeer() {
+  BlankTableLazily();
+  TabFill();
+}
+
+void HauptF::BlankTableLazily() {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 10; ++c) StringTab[r][c].clear();
-  TabFill();
+  blankTablePending_ = true;
+}
+
+void HauptF::ShowPendingBlankTable() {
+  if (blankTablePending_) TabFill();
 }
 
 void HauptF::AlleWerteBerechnen() {

@@ -155,9 +155,9 @@ Decimal Rounded(const Polynomial& p, const RealZero& z, int decimals) {
       if (below == std::round(hi + margin)) return FromScaled(static_cast<std::int64_t>(below), d);
     }
   }
-  const Rational lo(z.lo);
+  const Rational lo = z.Lo();
   if (z.signAtLo == 0) return Rounded(lo, decimals);
-  const Rational hi(z.hi);
+  const Rational hi = z.Hi();
   Integer below;
   Integer above;
   RoundScaled(below.get(), lo.get(), d);
@@ -200,8 +200,8 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
   std::optional<Bounds> b = QuotientBoundsNear(p, q, z, near);
   Integer scale;
   PowerOfTen(scale.get(), d);
-  Rational lo(z.lo);
-  Rational hi(z.hi);
+  Rational lo = z.Lo();
+  Rational hi = z.Hi();
   Integer step;
   Integer tested;
   bool tieSought = false;

@@ -66,16 +66,31 @@ class Function {
     Polynomial denominator;
   };
   const Quotient& Derivative(int i) const;
+  // The denominator b of f in lowest terms as g r, r its monic square-free part: the derivative
+  // of order i has the denominator b r^i in lowest terms, and its numerator needs b' / g.
+  struct Poles {
+    Polynomial radical;
+    Polynomial slope;
+  };
+  const Poles& PolesOfF() const;
   // Lets each fresh factor that equals a factor of a decomposition made before share its zeros,
   // so that the zeros of a factor are found once for the whole function.
   void ShareZeros(std::vector<SquareFreeFactor>& fresh) const;
+  void ShareZeros(SquareFreeFactor& fresh) const;
 
   std::array<Polynomial, 2> terms_;
   std::array<std::array<double, PolynomT::kMaxGrad + 1>, 2> doubles_{};
   mutable std::array<std::optional<std::vector<SquareFreeFactor>>, 2> termFactors_;
   mutable std::array<std::optional<std::string>, 2> termTexts_;
   mutable std::vector<Quotient> derivatives_;
+  // Whether the terms as read share no factor, so that f in lowest terms has their factors.
+  mutable bool termsCoprime_ = false;
+  mutable std::optional<Poles> poles_;
   mutable std::array<std::optional<std::vector<SquareFreeFactor>>, 3> derivativeFactors_;
+  // For f' and f'', the square-free decomposition of what the numerator has beyond the factors it
+  // inherits from the numerator before: a zero of multiplicity m of the one before is a zero of
+  // multiplicity m - 1 of it, and this part vanishes at none of them.
+  mutable std::array<std::vector<SquareFreeFactor>, 2> newFactors_;
   mutable std::optional<std::vector<CriticalFactor>> criticalFactors_;
 };
 

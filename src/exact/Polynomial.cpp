@@ -1,6 +1,7 @@
 #include "exact/Polynomial.h"
 
 #include <flint/fmpz_vec.h>
+#include <flint/nmod_poly.h>
 
 #include <algorithm>
 #include <bit>
@@ -224,6 +225,12 @@ Polynomial Polynomial::Monic() const {
   return r;
 }
 
+Polynomial Polynomial::Primitive() const {
+  Polynomial r;
+  fmpq_poly_primitive_part(r.p_, p_);
+  return r;
+}
+
 Polynomial Polynomial::Rounded(unsigned long decimals) const {
   Integer scale;
   fmpz_set_ui(scale.get(), 10);
@@ -251,7 +258,69 @@ bool Polynomial::DividedBy(const Polynomial& divisor) const {
   return fmpq_poly_divides(q.p_, p_, divisor.p_) != 0;
 }
 
+namespace {
+
+// A prime of 61 bits, so that an image modulo it rarely tells less than the whole coefficients.
+constexpr mp_limb_t kPrime = (UWORD(1) << 61) - 1;
+
+// The whole-number polynomial p's coefficients make up over their common denominator, modulo
+// kPrime. Where that keeps the degree, a factor of p keeps its degree there too, as its own leading
+// coefficient divides p's.
+class Image {
+ public:
+  explicit Image(const fmpq_poly_struct* p) {
+    nmod_poly_init(q_, kPrime);
+    nmod_poly_fit_length(q_, p->length);
+    _fmpz_vec_get_nmod_vec(q_->coeffs, p->coeffs, p->length, q_->mod);
+    _nmod_poly_set_length(q_, p->length);
+    _nmod_poly_normalise(q_);
+    keepsDegree_ = p->length > 0 && q_->length == p->length;
+  }
+  ~Image() { nmod_poly_clear(q_); }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  bool KeepsDegree() const { return keepsDegree_; }
+  // Whether the image shares no factor with other.
+  bool CoprimeTo(const nmod_poly_struct* other) const {
+    nmod_poly_t g;
+    nmod_poly_init(g, kPrime);
+    nmod_poly_gcd(g, q_, other);
+    const bool coprime = nmod_poly_degree(g) == 0;
+    nmod_poly_clear(g);
+    return coprime;
+  }
+  const nmod_poly_struct* get() const { return q_; }
+
+ private:
+  nmod_poly_t q_;
+  bool keepsDegree_;
+};
+
+}  // namespace
+
+bool Polynomial::ProvedCoprime(const Polynomial& a, const Polynomial& b) {
+  const Image x(a.p_);
+  const Image y(b.p_);
+  return x.KeepsDegree() && x.CoprimeTo(y.get());
+}
+
+bool Polynomial::ProvedSquareFree() const {
+  // A square factor of p divides the image of p and that of its derivative.
+  const Image x(p_);
+  if (!x.KeepsDegree()) return false;
+  nmod_poly_t d;
+  nmod_poly_init(d, kPrime);
+  nmod_poly_derivative(d, x.get());
+  const bool squareFree = x.CoprimeTo(d);
+  nmod_poly_clear(d);
+  return squareFree;
+}
+
 Polynomial Polynomial::Gcd(const Polynomial& a, const Polynomial& b) {
+  // Most pairs the analysis asks about share no factor, which their images prove at a fraction of
+  // the cost.
+  if (ProvedCoprime(a, b)) return Constant(1);
   Polynomial g;
   fmpq_poly_gcd(g.p_, a.p_, b.p_);
   return g;
@@ -353,8 +422,13 @@ int Polynomial::SignAt(const Rational& x) const {
 bool Polynomial::RoundInto(PolynomT& p) const {
   if (Degree() > PolynomT::kMaxGrad) return false;
   PolynomT r;
+  // The nearest Double depends on the value alone, so each coefficient is rounded as it stands over
+  // the common denominator, without reducing it first.
   for (int i = 0; i <= Degree(); ++i) {
-    r.Koeff[i] = Coefficient(i).ToDouble();
+    const fmpz* c = p_->coeffs + i;
+    if (fmpz_is_zero(c)) continue;
+    const double magnitude = RoundedQuotient(c, p_->den);
+    r.Koeff[i] = fmpz_sgn(c) < 0 ? -magnitude : magnitude;
     if (!std::isfinite(r.Koeff[i])) return false;
   }
   p.KopieVon(r);

@@ -89,6 +89,9 @@ class Polynomial {
   Polynomial Derivative() const;
   // Divided by its leading coefficient; the zero polynomial stays.
   Polynomial Monic() const;
+  // The multiple with whole coefficients without common divisor, the leading one positive; the
+  // zero polynomial stays.
+  Polynomial Primitive() const;
   // Every coefficient c becomes the nearest whole number to c 10^decimals, halves away from
   // zero, divided by 10^decimals.
   Polynomial Rounded(unsigned long decimals) const;
@@ -97,6 +100,11 @@ class Polynomial {
   bool DividedBy(const Polynomial& divisor) const;
   // The monic greatest common divisor; 0 when both are 0.
   static Polynomial Gcd(const Polynomial& a, const Polynomial& b);
+  // True where a and b surely share no factor, as their images modulo one prime show; false
+  // where that image cannot tell. Far cheaper than the gcd of long coefficients.
+  static bool ProvedCoprime(const Polynomial& a, const Polynomial& b);
+  // True where the receiver surely has no multiple zero, told the same way.
+  bool ProvedSquareFree() const;
   // What is left of the receiver once every factor it shares with other is divided off.
   Polynomial WithoutFactorsOf(const Polynomial& other) const;
 

@@ -689,18 +689,35 @@ std::optional<RealZero> Narrowed(SignsAtDoubles& doubles, const Isolated& z, int
   if (at) {
     const double x = FromKey(*at);
     if (!std::isfinite(x)) return std::nullopt;
-    return RealZero{x, x, x, 0};
+    return RealZero{x, x, x, 0, nullptr};
   }
   const double a = FromKey(lo);
   const double b = FromKey(hi);
   if (!std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+  // Where z's interval ends strictly between a and b, another zero may lie between them too, so
+  // the part of the interval within [a, b] is kept as the bracket of z alone.
+  RealZero r{0, a, b, below, nullptr};
+  const Rational atA(a);
+  const Rational atB(b);
+  if (fmpq_cmp(z.lo.get(), atA.get()) > 0 || fmpq_cmp(z.hi.get(), atB.get()) < 0)
+    r.within = std::make_shared<const std::pair<Rational, Rational>>(
+        fmpq_cmp(z.lo.get(), atA.get()) > 0 ? z.lo : atA,
+        fmpq_cmp(z.hi.get(), atB.get()) < 0 ? z.hi : atB);
   // The nearer end, by the side of z the midpoint lies on; at the midpoint itself, the even one.
   Rational mid;
-  fmpq_add(mid.get(), Rational(a).get(), Rational(b).get());
+  fmpq_add(mid.get(), atA.get(), atB.get());
   fmpq_div_2exp(mid.get(), mid.get(), 1);
-  const int s = signs.AtMidpoint(a, b, mid);
-  const double x = s == 0 ? mid.ToDouble() : (s == below ? b : a);
-  return RealZero{x, a, b, below};
+  int fromMid = 0;
+  if (r.within && fmpq_cmp(mid.get(), r.within->first.get()) <= 0) {
+    fromMid = 1;
+  } else if (r.within && fmpq_cmp(mid.get(), r.within->second.get()) >= 0) {
+    fromMid = -1;
+  } else {
+    const int s = signs.AtMidpoint(a, b, mid);
+    fromMid = s == 0 ? 0 : (s == below ? 1 : -1);
+  }
+  r.x = fromMid == 0 ? mid.ToDouble() : (fromMid > 0 ? b : a);
+  return r;
 }
 
 }  // namespace

@@ -9,6 +9,12 @@ namespace exact {
 std::vector<SquareFreeFactor> SquareFree(const Polynomial& p) {
   std::vector<SquareFreeFactor> factors;
   if (p.IsConstant()) return factors;
+  // Most numerators the analysis decomposes have no multiple zero, which an image modulo a prime
+  // proves without the gcd of the long coefficients.
+  if (p.ProvedSquareFree()) {
+    factors.push_back({p.Primitive(), 1});
+    return factors;
+  }
   fmpz_poly_t numerator;
   fmpz_poly_init(numerator);
   fmpq_poly_get_numerator(numerator, p.get());
@@ -17,14 +23,9 @@ std::vector<SquareFreeFactor> SquareFree(const Polynomial& p) {
   fmpz_poly_factor_squarefree(f, numerator);
   for (slong i = 0; i < f->num; ++i) {
     if (fmpz_poly_degree(f->p + i) < 1) continue;
-    SquareFreeFactor s{Polynomial(), static_cast<int>(f->exp[i])};
-    fmpz_poly_t primitive;
-    fmpz_poly_init(primitive);
-    fmpz_poly_primitive_part(primitive, f->p + i);
-    fmpq_poly_set_fmpz_poly(s.factor.get(), primitive);
-    fmpz_poly_clear(primitive);
-    if (s.factor.Coefficient(s.factor.Degree()).Sign() < 0) s.factor = -s.factor;
-    factors.push_back(std::move(s));
+    Polynomial factor;
+    fmpq_poly_set_fmpz_poly(factor.get(), f->p + i);
+    factors.push_back({factor.Primitive(), static_cast<int>(f->exp[i])});
   }
   fmpz_poly_factor_clear(f);
   fmpz_poly_clear(numerator);

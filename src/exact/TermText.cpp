@@ -36,6 +36,11 @@ std::string DisplayText(const Polynomial& p, int decimals) {
 }
 
 bool Readable(const Polynomial& p) {
+  // Numerators and denominators of at most b bits give at most 0.31 b + 1 whole digits and fewer
+  // than b decimals (14 where the denominator is no product of powers of 2 and 5), which decides
+  // most polynomials without a look at their coefficients.
+  const auto bits = static_cast<std::size_t>(p.Bits());
+  if (bits + (31 * bits + 99) / 100 + 15 <= kMaxNumberDigits) return true;
   for (int i = 0; i <= p.Degree(); ++i)
     if (p.Coefficient(i).DecimalDigits() > kMaxNumberDigits) return false;
   return true;

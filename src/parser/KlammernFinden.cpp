@@ -27,9 +27,8 @@ const CharSet kLeftFactor("0123456789.,-x^");
 const CharSet kBeforeRemovable("+(");
 const CharSet kAfterRemovable("+-)");
 
-bool Dropped(char c) {
-  return !kKept.Has(c);
-}
+// A lambda, so that the loops over long texts inline it.
+constexpr auto Dropped = [](char c) { return !kKept.Has(c); };
 
 // Where the ")" closing a bracket lies when the scan starts at from: the first position at which
 // the depth, 1 at the start, falls to 0. flat tells whether no "(" came before it.
@@ -58,6 +57,7 @@ struct Rewriting {
   std::size_t insertedAt = 0;
   std::size_t insertedLength = 0;
   std::optional<std::string> produced;
+  Arithmetic arithmetic;
 
   explicit Rewriting(std::string s) : w(std::move(s)) { std::erase_if(w, Dropped); }
 
@@ -200,14 +200,14 @@ struct Pass {
   void Power() {
     std::size_t end = 0;
     if (const auto n = Exponent(c + 1, end))
-      t.Replace(o, end, "(" + Potenzieren(content, *n, ok) + ")");
+      t.Replace(o, end, "(" + t.r.arithmetic.Potenzieren(content, *n, ok) + ")");
   }
 
   void RightFactor() {
     std::size_t k = c + 1;
     while (k + 1 < t.end && kRightFactor.Has(w[k + 1])) ++k;
     const std::string factor = w.substr(c + 1, k - c);
-    t.Replace(o + 1, k + 1, Produkt(content, factor, ok) + ")");
+    t.Replace(o + 1, k + 1, t.r.arithmetic.Produkt(content, factor, ok) + ")");
   }
 
   void Drop() { t.Replace(o, c + 1, content); }
@@ -219,7 +219,7 @@ struct Pass {
     std::size_t k = o - 1;
     while (k > t.begin && w[k] != '-' && kLeftFactor.Has(w[k - 1])) --k;
     const std::string factor = w.substr(k, o - k);
-    t.Replace(k, c + 1, "+(" + Produkt(factor, content, ok) + ")");
+    t.Replace(k, c + 1, "+(" + t.r.arithmetic.Produkt(factor, content, ok) + ")");
   }
 
   // False when the second bracket is never closed: its content and the texts around it would no
@@ -234,11 +234,12 @@ struct Pass {
       Rewrite(t.r, open + 1, contentEnd, ok, nesting + 1);
       t.Changed(open + 1, t.end - e + contentEnd);
     } else if (e + 1 == t.end || w[e + 1] != '^') {
-      t.Replace(o + 1, e, Produkt(content, w.substr(open + 1, e - open - 1), ok));
+      t.Replace(o + 1, e, t.r.arithmetic.Produkt(content, w.substr(open + 1, e - open - 1), ok));
     } else {
       std::size_t end = 0;
       if (const auto n = Exponent(e + 1, end))
-        t.Replace(open + 1, end, Potenzieren(w.substr(open + 1, e - open - 1), *n, ok) + ")");
+        t.Replace(open + 1, end,
+                  t.r.arithmetic.Potenzieren(w.substr(open + 1, e - open - 1), *n, ok) + ")");
     }
     return true;
   }

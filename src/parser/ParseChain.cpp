@@ -24,8 +24,9 @@ std::optional<exact::Polynomial> ExactTerm(std::string s, bool* tooLong) {
   return exact::ReadTerm(s, tooLong);
 }
 
-void ParseChain(std::string s, PolynomT& target, bool& ok) {
+void ParseChain(std::string s, PolynomT& target, bool& ok, std::string* normalized) {
   NormalizedTerm(s, ok);
+  if (ok && normalized) *normalized = s;
   if (ok) KlammernFinden(s, ok);
   // A bracket left by the rewriting would be dropped unread by the bracket-free reading.
   if (ok && s.find_first_of("()") != std::string::npos) ok = false;

@@ -50,7 +50,108 @@ std::string SignsToPieces(std::string s) {
   return ZeichenReduzieren(s, "%", "+-");
 }
 
+// Reads the form that every term text has, and most typed terms once their brackets are rewritten:
+// terms joined by single signs, one also before the first and after the last, each an optional
+// number (digits with at most one "."), then x or x^n with n from 1 to 42 written without a leading
+// 0, with blanks between these parts. The stepwise reading leaves such a number as it stands and
+// makes each power exactly n letters x, so each term adds its number to the sum of its power, in
+// the order of the terms; reading it directly spares the power passes over a term text for every
+// partial product of the bracket rewriting. False where the text has another form.
+bool ReadTermForm(std::string_view s, PolynomT& sums) {
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < s.size() && s[i] == ' ') ++i;
+  };
+  const auto at = [&](char c) { return i < s.size() && s[i] == c; };
+  skipBlanks();
+  bool negative = false;
+  if (at('+') || at('-')) {
+    negative = s[i++] == '-';
+    skipBlanks();
+  }
+  // A sign at the end signs nothing: its piece reads as 0.
+  while (i < s.size()) {
+    const std::size_t number = i;
+    std::size_t points = 0;
+    for (; i < s.size() && (IsDigit(s[i]) || s[i] == '.'); ++i) points += s[i] == '.';
+    const std::size_t numberLength = i - number;
+    if (points > 1 || (numberLength > 0 && numberLength == points)) return false;
+    skipBlanks();
+    std::size_t power = 0;
+    if (at('x')) {
+      ++i;
+      skipBlanks();
+      power = 1;
+      if (at('^')) {
+        ++i;
+        skipBlanks();
+        const std::size_t exponent = i;
+        for (power = 0; i < s.size() && IsDigit(s[i]); ++i) power = 10 * power + (s[i] - '0');
+        if (i == exponent || i - exponent > 2 || s[exponent] == '0' ||
+            power > static_cast<std::size_t>(kMaxPower))
+          return false;
+        skipBlanks();
+      }
+    } else if (numberLength == 0) {
+      return false;
+    }
+    double v = numberLength == 0 ? 1.0 : text::Val(s.substr(number, numberLength));
+    if (negative && v != 0.0) v = -v;
+    sums.Koeff[power] += v;
+    if (i == s.size()) return true;
+    if (!at('+') && !at('-')) return false;
+    negative = s[i++] == '-';
+    skipBlanks();
+  }
+  return true;
+}
+
 }  // namespace
+
+void StepwiseString2Poly(PolynomT& P, std::string s, bool& ok) {
+  CoreContext::Instanz().wzaehler = 0;
+  ok = true;
+  for (int d = 0; d <= 9; ++d)
+    if (text::InStr(s, "x" + text::Str(std::int32_t{d})) > 0) ok = false;
+
+  s = FehlzeichenKillen(s);
+  static const std::array<std::pair<const char*, const char*>, 7> kReductions{{
+      {"++", "+"},
+      {"+-", "-"},
+      {"-+", "-"},
+      {"--", "+"},
+      {"*", ""},
+      {"^+", "^"},
+      {"^^", "^"},
+  }};
+  for (const auto& [sought, replacement] : kReductions)
+    s = ZeichenReduzieren(s, sought, replacement);
+  s = SignsToPieces(PowersToLetters(s));
+  if (text::InStr(text::Left(s, 1), "x") == 1) s = "1" + s;
+  if (!ok) return;
+
+  PolynomT sums;
+  s = "+" + s;
+  for (std::size_t start = 1; start <= s.size();) {
+    std::size_t end = s.find('+', start);
+    if (end == std::string::npos) end = s.size();
+    const std::string_view piece = std::string_view(s).substr(start, end - start);
+    const double v = text::Val(piece);
+    const std::size_t p = text::InStr(piece, "x");
+    const std::size_t power = p == 0 ? 0 : piece.size() - p + 1;
+    if (power > static_cast<std::size_t>(kMaxPower)) {
+      ok = false;
+      return;
+    }
+    sums.Koeff[power] += v;
+    start = end + 1;
+  }
+  if (!sums.AllFinite()) {
+    ok = false;
+    return;
+  }
+  P.Koeff = sums.Koeff;
+}
 
 std::string FehlzeichenKillen(const std::string& s) {
   static const CharSet kTermCharacters("0123456789+-x*.^");
@@ -109,48 +210,14 @@ std::string ZeichenReduzieren(std::string s, const std::string& sought,
 }
 
 void String2Poly(PolynomT& P, std::string s, bool& ok) {
-  CoreContext::Instanz().wzaehler = 0;
-  ok = true;
-  for (int d = 0; d <= 9; ++d)
-    if (text::InStr(s, "x" + text::Str(std::int32_t{d})) > 0) ok = false;
-
-  s = FehlzeichenKillen(s);
-  static const std::array<std::pair<const char*, const char*>, 7> kReductions{{
-      {"++", "+"},
-      {"+-", "-"},
-      {"-+", "-"},
-      {"--", "+"},
-      {"*", ""},
-      {"^+", "^"},
-      {"^^", "^"},
-  }};
-  for (const auto& [sought, replacement] : kReductions)
-    s = ZeichenReduzieren(s, sought, replacement);
-  s = SignsToPieces(PowersToLetters(s));
-  if (text::InStr(text::Left(s, 1), "x") == 1) s = "1" + s;
-  if (!ok) return;
-
   PolynomT sums;
-  s = "+" + s;
-  for (std::size_t start = 1; start <= s.size();) {
-    std::size_t end = s.find('+', start);
-    if (end == std::string::npos) end = s.size();
-    const std::string_view piece = std::string_view(s).substr(start, end - start);
-    const double v = text::Val(piece);
-    const std::size_t p = text::InStr(piece, "x");
-    const std::size_t power = p == 0 ? 0 : piece.size() - p + 1;
-    if (power > static_cast<std::size_t>(kMaxPower)) {
-      ok = false;
-      return;
-    }
-    sums.Koeff[power] += v;
-    start = end + 1;
-  }
-  if (!sums.AllFinite()) {
-    ok = false;
+  if (!ReadTermForm(s, sums)) {
+    StepwiseString2Poly(P, std::move(s), ok);
     return;
   }
-  P.Koeff = sums.Koeff;
+  CoreContext::Instanz().wzaehler = 0;
+  ok = sums.AllFinite();
+  if (ok) P.Koeff = sums.Koeff;
 }
 
 void Whilekontrolle(bool& ok) {

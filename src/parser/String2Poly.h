@@ -13,6 +13,10 @@ namespace Parser {
 // are replaced.
 void String2Poly(PolynomT& P, std::string s, bool& ok);
 
+// The same reading by its steps alone, one after another; String2Poly takes this way for every
+// text that is not of the form of a term text.
+void StepwiseString2Poly(PolynomT& P, std::string s, bool& ok);
+
 // The characters of s that belong to "0123456789+-x*." or are "^", in their order.
 std::string FehlzeichenKillen(const std::string& s);
 

@@ -1,18 +1,32 @@
 #include "roots/ExakteNullstellen.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
 #include "exact/Function.h"
 #include "exact/RealZeros.h"
+#include "exact/ZeroDistance.h"
 #include "roots/Nullstellen.h"
 
 namespace Analyse {
 namespace {
 
+exact::ZeroOf Of(const Linearfaktor& l) {
+  return {*l.faktor, l.stelle};
+}
+
+// Of every run of zeros each within 1e-5 of its successor only the last stays, as in every zero
+// set; on their exact values, since Doubles near a zero's scale cannot tell 1e-5 apart.
 std::vector<Linearfaktor> Gezeigte(const std::vector<exact::SquareFreeFactor>& zerlegung) {
-  return Doppelkillen(Linearfaktoren(zerlegung), [](const Linearfaktor& l) { return l.x; });
+  const std::vector<Linearfaktor> linear = Linearfaktoren(zerlegung);
+  exact::ZeroDistance merge("0.00001");
+  std::vector<Linearfaktor> kept;
+  for (std::size_t i = 0; i < linear.size(); ++i)
+    if (i + 1 == linear.size() || merge.FartherApart(Of(linear[i]), Of(linear[i + 1])))
+      kept.push_back(linear[i]);
+  return kept;
 }
 
 }  // namespace
@@ -31,8 +45,9 @@ std::vector<Linearfaktor> Linearfaktoren(const std::vector<exact::SquareFreeFact
   for (const exact::SquareFreeFactor& f : zerlegung)
     for (const exact::RealZero& z : Faktornullstellen(f))
       linear.push_back({z.x, f.multiplicity, &f.factor, z});
-  std::sort(linear.begin(), linear.end(),
-            [](const Linearfaktor& a, const Linearfaktor& b) { return a.x < b.x; });
+  std::sort(linear.begin(), linear.end(), [](const Linearfaktor& a, const Linearfaktor& b) {
+    return exact::Below(Of(a), Of(b));
+  });
   return linear;
 }
 

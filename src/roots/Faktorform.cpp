@@ -80,8 +80,8 @@ std::optional<exact::Polynomial> OhneReelleNullstellen(const exact::SquareFreeFa
   if (reell.Degree() != static_cast<int>(zeros.size()) || !f.factor.DividedBy(reell))
     return std::nullopt;
   for (const exact::RealZero& z : zeros) {
-    const int lo = reell.SignAt(z.lo);
-    const int hi = reell.SignAt(z.hi);
+    const int lo = reell.SignAt(z.Lo());
+    const int hi = reell.SignAt(z.Hi());
     if (z.lo == z.hi ? lo != 0 : lo * hi > 0) return std::nullopt;
   }
   return f.factor.Quotient(reell);

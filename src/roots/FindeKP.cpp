@@ -5,6 +5,7 @@
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
 #include "exact/Function.h"
+#include "exact/ZeroDistance.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/KritischePunkte.h"
 #include "roots/Nullstellen.h"
@@ -12,16 +13,20 @@
 namespace Analyse {
 namespace {
 
-// Of every run of sorted candidates each within 1e-7 of its successor only the last can stay, and
-// only where keep holds.
-template <typename T, typename X, typename Keep>
-std::vector<T> Auslesen(const std::vector<T>& c, const X& x, const Keep& keep) {
+// Of every run of sorted candidates each within 1e-7 of its successor, as apart tells, only the
+// last can stay, and only where keep holds.
+template <typename T, typename Apart, typename Keep>
+std::vector<T> Auslesen(const std::vector<T>& c, const Apart& apart, const Keep& keep) {
   std::vector<T> kept;
   for (std::size_t i = 0; i < c.size(); ++i) {
     const bool last = i + 1 == c.size();
-    if (keep(c[i]) && (last || Zahl::SindVerschieden(x(c[i]), x(c[i + 1])))) kept.push_back(c[i]);
+    if (keep(c[i]) && (last || apart(c[i], c[i + 1]))) kept.push_back(c[i]);
   }
   return kept;
+}
+
+exact::ZeroOf Of(const KritischeStelle& s) {
+  return {*s.faktor, s.stelle};
 }
 
 }  // namespace
@@ -33,10 +38,17 @@ std::vector<KritischeStelle> KritischeStellen(const exact::Function& f) {
   for (const exact::Function::CriticalFactor& k : f.CriticalFactors())
     for (const exact::RealZero& z : Faktornullstellen(k.factor))
       c.push_back({z.x, k.zeroOf, &k.factor.factor, z});
-  std::sort(c.begin(), c.end(),
-            [](const KritischeStelle& a, const KritischeStelle& b) { return a.x < b.x; });
+  std::sort(c.begin(), c.end(), [](const KritischeStelle& a, const KritischeStelle& b) {
+    return exact::Below(Of(a), Of(b));
+  });
+  // The 1e-7 is decided on the exact points, since Doubles near their scale cannot tell it.
+  exact::ZeroDistance apart("0.0000001");
   return Auslesen(
-      c, [](const KritischeStelle& s) { return s.x; }, [](const KritischeStelle&) { return true; });
+      c,
+      [&apart](const KritischeStelle& a, const KritischeStelle& b) {
+        return apart.FartherApart(Of(a), Of(b));
+      },
+      [](const KritischeStelle&) { return true; });
 }
 
 void FindeKP(const RationalT& R, ZeroSet& K) {
@@ -62,8 +74,7 @@ void FindeKP(const RationalT& R, ZeroSet& K) {
     c.insert(c.end(), t.begin(), t.end());
   }
   std::sort(c.begin(), c.end());
-  K.assign(Auslesen(
-      c, [](double x) { return x; }, noGap));
+  K.assign(Auslesen(c, Zahl::SindVerschieden, noGap));
 }
 
 }  // namespace Analyse

@@ -1,8 +1,13 @@
 #include "algebra/TextSemantics.h"
 
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -64,10 +69,38 @@ TEST(TextSemantics, FormatFollowsTheMask) {
       {"term mask exact rounding", 1.0 / 3.0, "#.##############", "0.33333333333333"},
       {"term mask below resolution", 1e-15, "#.##############", "0"},
       {"term mask root", 1.4142135623730951, "#.##############", "1.4142135623731"},
+      {"term mask whole number", -4896.0, "#.##############", "-4896"},
+      {"term mask negative whole zero", -0.0, "#.##############", "0"},
+      {"term mask largest whole number spaced below 1", 4503599627370495.0, "#.##############",
+       "4503599627370495"},
+      {"term mask whole number spaced 1 apart", 9007199254740991.0, "#.##############",
+       "9007199254740991"},
+      {"term mask whole number spaced 2 apart", 9007199254740994.0, "#.##############",
+       "9007199254740994"},
+      {"term mask whole number with shorter text", 1e22, "#.##############",
+       "10000000000000000000000"},
       {"negative zero", -0.0001, "#.#", "0"},
       {"not finite", kInf, "#.#", "inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(text::Format(c.v, c.mask), c.expected) << c.why;
+}
+
+// Whole numbers of every size below 2^53 are written as their shortest texts, which read back.
+TEST(TextSemantics, TermMaskWritesWholeNumbersAsTheirShortestTexts) {
+  std::mt19937_64 random(53);
+  std::uniform_int_distribution<int> bits(0, 53);
+  for (int n = 0; n < 20000; ++n) {
+    const int b = bits(random);
+    const auto whole = b == 0 ? std::int64_t{0} : static_cast<std::int64_t>(random() >> (64 - b));
+    const double v = n % 2 ? -static_cast<double>(whole) : static_cast<double>(whole);
+    std::array<char, 64> shortest;
+    const auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), v,
+                                   std::chars_format::fixed)
+                         .ptr;
+    const std::string expected = v == 0 ? "0" : std::string(shortest.data(), end);
+    EXPECT_EQ(text::Format(v, "#.##############"), expected) << whole;
+    EXPECT_EQ(text::Val(expected), v);
+  }
 }
 
 struct ValCase {
@@ -107,8 +140,14 @@ TEST(TextSemantics, ValReadsTheLeadingNumber) {
 // The text behind Val's number, which the shift reads exactly.
 TEST(TextSemantics, ValTextIsTheNumberValReads) {
   const std::pair<const char*, const char*> cases[] = {
-      {"  -1.5x^2", "-1.5"}, {"1.2.3", "1.2"}, {"-", "-"}, {"", ""},
-      {"x", ""},             {"+4", ""},        {"5.", "5."}, {"0.123456789123456789", "0.123456789123456789"},
+      {"  -1.5x^2", "-1.5"},
+      {"1.2.3", "1.2"},
+      {"-", "-"},
+      {"", ""},
+      {"x", ""},
+      {"+4", ""},
+      {"5.", "5."},
+      {"0.123456789123456789", "0.123456789123456789"},
   };
   for (const auto& [s, expected] : cases) EXPECT_EQ(text::ValText(s), expected) << s;
 }

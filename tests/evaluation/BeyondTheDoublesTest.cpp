@@ -1,4 +1,5 @@
 #include <QColor>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +186,45 @@ TEST_F(BeyondTheDoubles, FactorsWhoseWholeNumberCoefficientsLeaveTheRangeKeepThe
     EXPECT_EQ(Abweichungen(c), std::vector<std::string>{}) << c.name;
     EXPECT_TRUE(services.msgBoxTexts.empty()) << c.name;
   }
+}
+
+// Zeros closer than one Double spacing are each shown as themselves, as are the critical points
+// between them and every value there: f = (x^2 - a)(x^2 - b) with b - a = 10^24 has its zeros
+// -√b, -√a and the critical point -√((a + b) / 2) all at one Double.
+TEST_F(BeyondTheDoubles, PointsBetweenTheSameTwoDoublesAreShownApart) {
+  Analysiere(
+      "(x^2-20000000000000000000000000000000000000000)"
+      "(x^2-20000000000000001000000000000000000000000)",
+      "1");
+  EXPECT_TRUE(services.msgBoxTexts.empty());
+  EXPECT_EQ(Text("AusgF2"),
+            "-141421356237309508415.702778  ,  -141421356237309504880.168872  ,  "
+            "141421356237309504880.168872  ,  141421356237309508415.702778");
+  const std::vector<std::vector<std::string>> spalten = {
+      {"-141421356237309508415.702778", "0",
+       "-282842712474619016831405556707414771334030347.805442",
+       "160000000000000010000000000000000000000000"},
+      {"-141421356237309506647.935825", "-250000000000000000000000000000000000000000000000", "0",
+       "160000000000000004000000000000000000000000"},
+      {"-141421356237309504880.168872", "0", "282842712474619009760337744841939615713934375.07539",
+       "159999999999999998000000000000000000000000"},
+  };
+  for (std::size_t s = 0; s < spalten.size(); ++s) {
+    const std::string c = std::to_string(s + 1);
+    EXPECT_EQ(Text(("x" + c + "F").c_str()), spalten[s][0]) << "column " << c;
+    for (int r = 1; r <= 3; ++r)
+      EXPECT_EQ(Text(("y" + std::to_string(r) + c + "F").c_str()), spalten[s][r])
+          << "column " << c << ", row " << r;
+  }
+}
+
+// Zeros exactly 10^-5 apart are one point of the zero list, as closer ones are, however their
+// Doubles round; gaps alike.
+TEST_F(BeyondTheDoubles, ZerosExactlyTheMergeDistanceApartAreMergedOnTheirExactValues) {
+  Analysiere("(x-1)(x-1.00001)(x-1.00002)(x-1.00003)(x-1.00004)(x-1.00005)(x-3)",
+             "(x-2)(x-2.00001)(x-2.00002)(x-2.00003)");
+  EXPECT_EQ(Text("AusgF2"), "1.00005  ,  3");
+  EXPECT_EQ(Text("AusgF2N"), "2.00003");
 }
 
 TEST_F(BeyondTheDoubles, AShiftOrRegisterResultBeyondTheRangeIsRefused) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,9 +59,53 @@ TEST(PolynomialTest, GcdIsTheMonicCommonFactor) {
       {"coprime", "x^2+1", "x-1", "1"},
       {"0 and a polynomial", "0", "3x+6", "x+2"},
       {"both 0", "0", "0", "0"},
+      {"a constant and 0", "5", "0", "1"},
+      // 2^61 - 1 is the prime of the images that prove most pairs coprime.
+      {"coprime, with images alike modulo 2^61 - 1", "x", "x+2305843009213693951", "1"},
+      {"coprime, with a leading coefficient 2^61 - 1 divides", "2305843009213693951x+1", "x-1",
+       "1"},
+      {"sharing a factor, with a leading coefficient 2^61 - 1 divides",
+       "(2305843009213693951x+1)(x-1)", "(x-1)(x+3)", "x-1"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Polynomial::Gcd(Term(c.a), Term(c.b)), Term(c.gcd)) << c.why;
+}
+
+struct ProofCase {
+  const char* why;
+  const char* a;
+  const char* b;
+  bool proved;
+};
+
+// The quick proofs never claim what is false; where the image modulo the prime 2^61 - 1 cannot
+// tell, they claim nothing.
+TEST(PolynomialTest, ProvedCoprimeClaimsOnlyWhatHolds) {
+  const ProofCase cases[] = {
+      {"coprime", "x^2+1", "x-1", true},
+      {"coprime with decimals", "(x-0.1)(x+3)", "x-0.2", true},
+      {"a nonzero constant", "5", "x", true},
+      {"a nonzero constant and 0", "5", "0", true},
+      {"a shared factor", "(x-0.1)(x+3)", "(x-0.1)^2", false},
+      {"x and 0 share x", "x", "0", false},
+      {"0 and a constant: left to the gcd", "0", "5", false},
+      {"images alike", "x", "x+2305843009213693951", false},
+      {"a leading coefficient the prime divides", "2305843009213693951x+1", "x-1", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Polynomial::ProvedCoprime(Term(c.a), Term(c.b)), c.proved) << c.why;
+}
+
+TEST(PolynomialTest, ProvedSquareFreeClaimsOnlyWhatHolds) {
+  const ProofCase cases[] = {
+      {"simple zeros", "x^3-x", "", true},
+      {"decimal zeros close together", "(x-1)(x-1.00001)", "", true},
+      {"a double zero", "(x-1)^2(x+2)", "", false},
+      {"a square image", "x^2+2305843009213693951", "", false},
+      {"a leading coefficient the prime divides", "2305843009213693951x^2-1", "", false},
+      {"the zero polynomial", "0", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Term(c.a).ProvedSquareFree(), c.proved) << c.why;
 }
 
 TEST(PolynomialTest, WithoutFactorsOfDividesOffEveryPowerOfTheSharedFactors) {
@@ -152,6 +199,33 @@ TEST(PolynomialTest, RoundIntoGivesTheNearestDoublesOrRefuses) {
       expected.Koeff.fill(7);
     }
     EXPECT_EQ(target.Koeff, expected.Koeff) << c.why << (rounded ? "" : ": the target untouched");
+  }
+}
+
+// Over the common denominator, unreduced, each coefficient rounds as its lowest terms do: products
+// of decimals of every size, down to subnormal Doubles and 0.
+TEST(PolynomialTest, RoundIntoRoundsEachCoefficientAsItsLowestTerms) {
+  std::mt19937 random(1369);
+  std::uniform_int_distribution<int> digits(1, 30);
+  std::uniform_int_distribution<int> point(0, 330);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> factors(1, 8);
+  for (int n = 0; n < 300; ++n) {
+    std::string term;
+    for (int k = factors(random); k > 0; --k) {
+      std::string number;
+      for (int d = digits(random); d > 0; --d) number += static_cast<char>('0' + digit(random));
+      const int p = point(random);
+      number = "0." + std::string(static_cast<std::size_t>(p), '0') + number;
+      term += "(x" + std::string(digit(random) < 5 ? "-" : "+") + number + ")";
+    }
+    const Polynomial q = Term(term);
+    PolynomT rounded;
+    ASSERT_TRUE(q.RoundInto(rounded)) << term;
+    for (int i = 0; i <= q.Degree(); ++i)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded.Koeff[i]),
+                std::bit_cast<std::uint64_t>(q.Coefficient(i).ToDouble()))
+          << term << " x^" << i;
   }
 }
 

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ExactTestSupport.h"
+#include "exact/Decimal.h"
 #include "exact/RealZeros.h"
 #include "exact/SquareFree.h"
 
@@ -85,8 +87,13 @@ void ExpectBracketed(const Polynomial& p, const RealZero& z, double nearest,
   EXPECT_EQ(z.hi, std::nextafter(z.lo, std::numeric_limits<double>::infinity())) << why;
   EXPECT_TRUE(z.x == z.lo || z.x == z.hi) << why;
   EXPECT_NE(z.signAtLo, 0) << why;
-  EXPECT_EQ(p.SignAt(z.lo), z.signAtLo) << why;
-  EXPECT_EQ(p.SignAt(z.hi), -z.signAtLo) << why;
+  EXPECT_EQ(p.SignAt(z.Lo()), z.signAtLo) << why;
+  EXPECT_EQ(p.SignAt(z.Hi()), -z.signAtLo) << why;
+  if (z.within) {
+    EXPECT_LE(fmpq_cmp(exact::Rational(z.lo).get(), z.within->first.get()), 0) << why;
+    EXPECT_LT(fmpq_cmp(z.within->first.get(), z.within->second.get()), 0) << why;
+    EXPECT_LE(fmpq_cmp(z.within->second.get(), exact::Rational(z.hi).get()), 0) << why;
+  }
 }
 
 struct IsolationCase {
@@ -124,6 +131,10 @@ TEST(RealZerosTest, EachZeroIsItsNearestDoubleBetweenNeighbouringDoubles) {
       {"a zero above the largest Double is left out", beyond},
       {"a zero below the smallest Double has 0 for its nearest", below},
       {"a linear factor", Product({"0.3"})},
+      {"three zeros between the same two Doubles",
+       Product({"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"})},
+      {"two zeros 1000 apart near 1e20, within one Double spacing",
+       Product({"100000000000000001000", "100000000000000002000", "-100000000000000001000"})},
   };
   for (const IsolationCase& c : cases) {
     const std::vector<RealZero> zeros = exact::RealZeros(c.zeros.p);
@@ -160,6 +171,41 @@ TEST(RealZerosTest, TheFactorsOfADecompositionEachHoldTheirOwnZeros) {
       for (std::size_t i = 0; i < zeros.size(); ++i)
         ExpectBracketed(factors[f].factor, zeros[i], Nearest(c.zerosByFactor[f][i]),
                         std::string(c.p) + ", factor " + std::to_string(f));
+    }
+  }
+}
+
+// Zeros that share their neighbouring Doubles keep a bracket of their own, so that each is shown
+// and evaluated as itself, not as its neighbour or the bracket's end.
+TEST(RealZerosTest, ZerosBetweenTheSameTwoDoublesAreEachRoundedAsThemselves) {
+  const struct {
+    const char* p;
+    int decimals;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"(x-0.1000000000000000001)(x-0.1000000000000000002)(x-0.1000000000000000003)",
+       19,
+       {"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"}},
+      {"(x^2-20000000000000000000000000000000000000000)"
+       "(x^2-20000000000000001000000000000000000000000)",
+       1,
+       {"-141421356237309508415.7", "-141421356237309504880.2", "141421356237309504880.2",
+        "141421356237309508415.7"}},
+  };
+  const Polynomial x = Polynomial::X();
+  const Polynomial one = Polynomial::Constant(1);
+  for (const auto& c : cases) {
+    const Polynomial p = Term(c.p);
+    const std::vector<RealZero> zeros = exact::RealZeros(p);
+    ASSERT_EQ(zeros.size(), c.shown.size()) << c.p;
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+      EXPECT_TRUE(zeros[i].within) << c.p << ", zero " << i;
+      EXPECT_EQ(exact::Rounded(p, zeros[i], c.decimals).Text(), c.shown[i])
+          << c.p << ", zero " << i;
+      const std::optional<exact::Decimal> value =
+          exact::Rounded(x, one, p, zeros[i], zeros[i].x, c.decimals);
+      ASSERT_TRUE(value) << c.p << ", zero " << i;
+      EXPECT_EQ(value->Text(), c.shown[i]) << c.p << ", value of x at zero " << i;
     }
   }
 }

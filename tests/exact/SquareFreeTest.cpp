@@ -39,6 +39,12 @@ TEST(SquareFreeTest, SplitsIntoPrimitiveSquareFreeFactorsByMultiplicity) {
       {"a leading coefficient that is no content", "(2x-1)^2(3x+1)", {{"3x+1", 1}, {"2x-1", 2}}},
       {"ascending multiplicities", "x^3(x^2+1)^2(x-0.1)^4", {{"x^2+1", 2}, {"x", 3}, {"10x-1", 4}}},
       {"a negative square", "-x^2", {{"x", 2}}},
+      {"square-free, though a square modulo the prime 2^61 - 1",
+       "x^2+2305843009213693951",
+       {{"x^2+2305843009213693951", 1}}},
+      {"a leading coefficient that prime divides",
+       "(x-1)^2(2305843009213693951x+1)",
+       {{"2305843009213693951x+1", 1}, {"x-1", 2}}},
       {"a constant gives nothing", "5", {}},
       {"the zero polynomial gives nothing", "0", {}},
   };

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ParserTestSupport.h"
 
@@ -93,6 +99,76 @@ TEST_F(String2PolyState, WhilekontrolleRefusesFromThe501stCall) {
   Parser::Whilekontrolle(ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(context.wzaehler, 501);
+}
+
+// Texts near the form of a term text, and past its edges: signs in runs, blanks inside numbers
+// and powers, exponents with a leading 0 or beyond 42, "*", an upper-case X, a second point.
+std::string Scrambled(std::mt19937& random) {
+  static const std::array<const char*, 30> kPieces{
+      "x",  "X", "x^", "^",  "2", "0",  "42", "43", "10", "04",  "1",  "7", "9",   ".",  "5.",
+      ".5", "+", "-",  "--", " ", "  ", "*",  "3x", "x2", "1.5", "00", ",", "x^1", "^^", "e"};
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::uniform_int_distribution<int> count(0, 12);
+  std::string t;
+  for (int n = count(random); n > 0; --n) t += kPieces[piece(random)];
+  return t;
+}
+
+// Term texts as the algebra writes them, of coefficients whose texts differ in kind.
+std::string TermText(std::mt19937& random) {
+  std::uniform_int_distribution<int> degree(0, PolynomT::kMaxGrad);
+  std::uniform_int_distribution<int> kind(0, 6);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-320, 308);
+  PolynomT P;
+  for (int i = degree(random); i >= 0; --i) {
+    switch (kind(random)) {
+      case 0:
+        P.Koeff[i] = std::round(unit(random) * 1000);
+        break;
+      case 1:
+        P.Koeff[i] = unit(random) < 0 ? -1.0 : 1.0;
+        break;
+      case 2:
+        P.Koeff[i] = unit(random) * std::pow(10.0, exponent(random));
+        break;
+      case 3:
+        P.Koeff[i] = unit(random) * 1e-15;
+        break;
+      case 4:
+        P.Koeff[i] = 0.0;
+        break;
+      default:
+        P.Koeff[i] = unit(random) * 100;
+    }
+  }
+  return P.Term2String();
+}
+
+std::vector<std::uint64_t> Bits(const PolynomT& P) {
+  std::vector<std::uint64_t> bits;
+  for (double c : P.Koeff) bits.push_back(std::bit_cast<std::uint64_t>(c));
+  return bits;
+}
+
+TEST_F(String2PolyState, EveryTextIsReadAsItsStepsReadIt) {
+  std::mt19937 random(20261212);
+  for (int n = 0; n < 20000; ++n) {
+    const std::string t = n % 2 ? Scrambled(random) : TermText(random);
+    SCOPED_TRACE(t);
+    PolynomT read;
+    PolynomT stepwise;
+    parser_test::FillUntouched(read);
+    parser_test::FillUntouched(stepwise);
+    bool readOk = false;
+    bool stepwiseOk = false;
+    context.wzaehler = 5;
+    Parser::String2Poly(read, t, readOk);
+    EXPECT_EQ(context.wzaehler, 0);
+    Parser::StepwiseString2Poly(stepwise, t, stepwiseOk);
+    ASSERT_EQ(readOk, stepwiseOk);
+    ASSERT_EQ(Bits(read), Bits(stepwise));
+  }
 }
 
 struct FilterRow {

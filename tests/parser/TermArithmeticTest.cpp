@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ParserTestSupport.h"
 #include "algebra/TextSemantics.h"
+#include "parser/KlammernFinden.h"
+#include "parser/ParseChain.h"
+#include "parser/String2Poly.h"
 
 namespace {
 
@@ -85,6 +92,85 @@ TEST_F(TermArithmeticFlag, ConstantPowersStayExact) {
   bool ok = true;
   EXPECT_EQ(text::Val(Parser::Potenzieren("2", 1000, ok)), std::ldexp(1.0, 1000));
   EXPECT_TRUE(ok);
+}
+
+// Factors whose products' term texts read back as themselves (whole numbers, binary fractions,
+// numbers beyond 2^53) and factors whose products' texts are rounded (decimals, tiny numbers).
+std::string Factor(std::mt19937& random) {
+  static const std::vector<double> kNumbers{1,    2,    3,     7,      0.5,   0.25,  1.75,
+                                            1e20, 1e-6, 0.1,   0.3,    1e-15, 1000,  0.001,
+                                            1e7,  2.5,  0.125, 123.45, 1e-9,  1e300, 0.0625};
+  std::uniform_int_distribution<std::size_t> number(0, kNumbers.size() - 1);
+  std::uniform_int_distribution<int> degree(1, 3);
+  std::uniform_int_distribution<int> sign(0, 1);
+  PolynomT P;
+  const int d = degree(random);
+  for (int i = 0; i <= d; ++i) P.Koeff[i] = (sign(random) ? -1 : 1) * kNumbers[number(random)];
+  return P.Term2String();
+}
+
+std::vector<std::uint64_t> Bits(const PolynomT& P) {
+  std::vector<std::uint64_t> bits;
+  for (double c : P.Koeff) bits.push_back(std::bit_cast<std::uint64_t>(c));
+  return bits;
+}
+
+// The bracket rewriting of "(f1)(f2)...(fn)" multiplies each partial product by the next factor,
+// the partial product as the rewriting holds it, without blanks; each product is read here from
+// its text, as a fresh reading takes it.
+TEST_F(TermArithmeticFlag, KeptPartialProductsGiveTheProductsOfTheirTexts) {
+  std::mt19937 random(20261212);
+  std::uniform_int_distribution<int> count(2, 16);
+  for (int n = 0; n < 400; ++n) {
+    std::string typed;
+    std::string partial;
+    bool okRead = true;
+    for (int k = count(random); k > 0; --k) {
+      const std::string f = Parser::LeerzeichenKillen(Factor(random));
+      typed += "(" + f + ")";
+      partial =
+          partial.empty() ? f : Parser::LeerzeichenKillen(Parser::Produkt(partial, f, okRead));
+    }
+    SCOPED_TRACE(typed);
+    const std::vector<std::string> messages = context.messages;
+    context.messages.clear();
+
+    PolynomT chained;
+    bool okChained = false;
+    Parser::ParseChain(typed, chained, okChained);
+    PolynomT read;
+    bool okText = false;
+    Parser::String2Poly(read, partial, okText);
+    ASSERT_EQ(okChained, okRead && okText);
+    if (okChained) {
+      EXPECT_EQ(Bits(chained), Bits(read));
+    }
+    EXPECT_EQ(context.messages, messages);
+    context.messages.clear();
+  }
+}
+
+// The same for one arithmetic: every product of a kept result with the next factor is the
+// product of the text.
+TEST_F(TermArithmeticFlag, OneArithmeticWritesWhatSeparateProductsWrite) {
+  std::mt19937 random(4711);
+  std::uniform_int_distribution<int> count(2, 12);
+  for (int n = 0; n < 400; ++n) {
+    Parser::Arithmetic arithmetic;
+    std::string kept = Parser::LeerzeichenKillen(Factor(random));
+    for (int k = count(random); k > 0; --k) {
+      const std::string f = Parser::LeerzeichenKillen(Factor(random));
+      bool okKept = true;
+      bool okFresh = true;
+      const std::string product = arithmetic.Produkt(kept, f, okKept);
+      ASSERT_EQ(product, Parser::Produkt(kept, f, okFresh)) << kept << " * " << f;
+      ASSERT_EQ(okKept, okFresh);
+      const std::string square =
+          arithmetic.Potenzieren(Parser::LeerzeichenKillen(product), 2, okKept);
+      ASSERT_EQ(square, Parser::Potenzieren(Parser::LeerzeichenKillen(product), 2, okFresh));
+      kept = Parser::LeerzeichenKillen(product);
+    }
+  }
 }
 
 }  // namespace
