@@ -63,26 +63,31 @@ SplitPolynomial::SplitPolynomial(Polynomial p) : exact_(std::move(p)), degree_(e
   }
 }
 
-std::optional<double> SplitPolynomial::Filtered(double x, double v, double magnitude) const {
-  const int d = degree_;
+std::optional<double> Filtered(const Coefficients& hi, const Coefficients& lo, int degree, double x,
+                               double v, double magnitude) {
+  const int d = degree;
   if (!std::isfinite(magnitude) || !std::isfinite(v) || !(magnitude > kTiny)) return std::nullopt;
   // Horner errs by at most 2d rounding units of the magnitude, the rounded coefficients by one.
   if (std::abs(v) > 4.0 * d * kU * magnitude) return v;
-  double s = hi_[static_cast<std::size_t>(d)];
-  double c = lo_[static_cast<std::size_t>(d)];
+  double s = hi[static_cast<std::size_t>(d)];
+  double c = lo[static_cast<std::size_t>(d)];
   for (int i = d - 1; i >= 0; --i) {
     double p = 0;
     double pe = 0;
     TwoProduct(s, x, p, pe);
     double se = 0;
-    TwoSum(p, hi_[static_cast<std::size_t>(i)], s, se);
-    c = c * x + (pe + se + lo_[static_cast<std::size_t>(i)]);
+    TwoSum(p, hi[static_cast<std::size_t>(i)], s, se);
+    c = c * x + (pe + se + lo[static_cast<std::size_t>(i)]);
   }
   const double r = s + c;
   const double g = Gamma(2 * d);
   const double bound = 2 * (g * g + g * kU + kU * kU) * magnitude + 2 * kU * std::abs(r);
   if (std::isfinite(r) && std::abs(r) > bound) return r;
   return std::nullopt;
+}
+
+std::optional<double> SplitPolynomial::Filtered(double x, double v, double magnitude) const {
+  return exact::Filtered(hi_, lo_, degree_, x, v, magnitude);
 }
 
 double SplitPolynomial::Value(double x) const {

@@ -13,6 +13,13 @@ using Coefficients = std::array<double, PolynomT::kMaxGrad + 1>;
 // Horner's scheme over c(0) .. c(degree).
 double Horner(const Coefficients& c, int degree, double x);
 
+// Of a polynomial whose exact coefficients are hi + lo, hi each the nearest Double and lo the
+// nearest Double of the rest, none of them tiny: v, Horner's value of hi at x, or the compensated
+// value over both parts, whichever first has the exact sign for sure; nothing where neither has.
+// magnitude is Horner's value of the magnitudes of hi at abs(x).
+std::optional<double> Filtered(const Coefficients& hi, const Coefficients& lo, int degree, double x,
+                               double v, double magnitude);
+
 // A polynomial of degree at most 42 whose exact coefficients are each split into their nearest
 // Double and the Double nearest the rest, for values at Double points whose sign has to be right.
 // Horner's value decides where it lies above Horner's error bound, else the compensated scheme

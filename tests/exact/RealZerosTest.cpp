@@ -119,6 +119,8 @@ TEST(RealZerosTest, EachZeroIsItsNearestDoubleBetweenNeighbouringDoubles) {
       {"two clusters 1e-6 apart, on either side of 0",
        Product(Joined(Steps("0.25", 3, "0.000001"), {"-0.25", "-0.250001", "-0.250002"}))},
       {"a cluster 1e-6 apart near a million", Product(Steps("1000000", 4, "0.000001"))},
+      {"twenty zeros 1e-5 apart near 1", Product(Steps("1", 20, "0.00001"))},
+      {"twenty zeros 1e-4 apart from 1e-4 on", Product(Steps("0.0001", 20, "0.0001"))},
       {"zeros from 1e-12 to 1e12",
        Product({"0.000000000001", "-0.000001", "1", "-1000000", "1000000000000", "0.1", "-0.3"})},
       {"0 beside zeros 1e-15 from it", Product({"0", "0.000000000000001", "-0.000000000000001"})},
