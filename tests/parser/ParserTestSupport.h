@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ inline Coefficients Power(int n, double c = 1.0) {
   Coefficients k(n + 1, 0.0);
   k[n] = c;
   return k;
+}
+
+// The coefficients' bits, so that two readings compare bit for bit, signs of 0 included.
+inline std::vector<std::uint64_t> Bits(const PolynomT& P) {
+  std::vector<std::uint64_t> bits;
+  for (double c : P.Koeff) bits.push_back(std::bit_cast<std::uint64_t>(c));
+  return bits;
 }
 
 inline void FillUntouched(PolynomT& P) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using parser_test::Bits;
 using parser_test::Coefficients;
 using parser_test::kRefused;
 using parser_test::Power;
@@ -143,12 +144,6 @@ std::string TermText(std::mt19937& random) {
     }
   }
   return P.Term2String();
-}
-
-std::vector<std::uint64_t> Bits(const PolynomT& P) {
-  std::vector<std::uint64_t> bits;
-  for (double c : P.Koeff) bits.push_back(std::bit_cast<std::uint64_t>(c));
-  return bits;
 }
 
 TEST_F(String2PolyState, EveryTextIsReadAsItsStepsReadIt) {

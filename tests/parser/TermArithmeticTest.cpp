@@ -19,6 +19,8 @@
 
 namespace {
 
+using parser_test::Bits;
+
 const std::string kDegreeMessage =
     "Wegen Gradüberschreitung wird als Teilergebnis das Nullpolynom eingesetzt";
 
@@ -107,12 +109,6 @@ std::string Factor(std::mt19937& random) {
   const int d = degree(random);
   for (int i = 0; i <= d; ++i) P.Koeff[i] = (sign(random) ? -1 : 1) * kNumbers[number(random)];
   return P.Term2String();
-}
-
-std::vector<std::uint64_t> Bits(const PolynomT& P) {
-  std::vector<std::uint64_t> bits;
-  for (double c : P.Koeff) bits.push_back(std::bit_cast<std::uint64_t>(c));
-  return bits;
 }
 
 // The bracket rewriting of "(f1)(f2)...(fn)" multiplies each partial product by the next factor,
