@@ -7,8 +7,8 @@
 
 #include "BenchWindow.h"
 #include "algebra/TextSemantics.h"
-#include "exact/Term.h"
-#include "exact/TermText.h"
+#include "exact/function/Term.h"
+#include "exact/function/TermText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "algebra/CoreContext.h"
 #include "algebra/PolynomT.h"
-#include "exact/Term.h"
+#include "exact/function/Term.h"
 #include "parser/ParseChain.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "algebra/CoreContext.h"
 #include "algebra/PolynomT.h"
-#include "exact/Term.h"
+#include "exact/function/Term.h"
 #include "parser/KlammernFinden.h"
 #include "parser/ParseChain.h"
 #include "parser/String2Poly.h"

@@ -4,8 +4,8 @@
 
 #include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
-#include "exact/Function.h"
-#include "exact/TermText.h"
+#include "exact/function/Function.h"
+#include "exact/function/TermText.h"
 
 namespace {
 bool HasSign(const std::string& s) {

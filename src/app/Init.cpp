@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 
 void HauptF::Event_Open() {
   Init();

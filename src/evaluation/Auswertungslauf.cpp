@@ -7,10 +7,10 @@
 #include "evaluation/Ergebnisse.h"
 #include "evaluation/ExakteTerme.h"
 #include "evaluation/Kuerzung.h"
-#include "exact/DoubleRange.h"
-#include "exact/Operations.h"
-#include "exact/Term.h"
-#include "exact/TermText.h"
+#include "exact/function/DoubleRange.h"
+#include "exact/function/Operations.h"
+#include "exact/function/Term.h"
+#include "exact/function/TermText.h"
 #include "parser/ParseChain.h"
 
 namespace {

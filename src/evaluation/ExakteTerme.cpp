@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "exact/Term.h"
+#include "exact/function/Term.h"
 
 namespace Auswertung {
 

@@ -7,9 +7,9 @@
 
 #include "algebra/PolynomT.h"
 #include "algebra/RationalT.h"
-#include "exact/DoubleRange.h"
-#include "exact/Function.h"
-#include "exact/Polynomial.h"
+#include "exact/function/DoubleRange.h"
+#include "exact/function/Function.h"
+#include "exact/polynomial/Polynomial.h"
 
 namespace Auswertung {
 

@@ -6,8 +6,8 @@
 #include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
-#include "exact/Function.h"
-#include "exact/Operations.h"
+#include "exact/function/Function.h"
+#include "exact/function/Operations.h"
 #include "roots/ExakteNullstellen.h"
 
 namespace Auswertung {

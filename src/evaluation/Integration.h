@@ -4,7 +4,7 @@
 #include <string>
 
 #include "algebra/RationalT.h"
-#include "exact/DefiniteIntegral.h"
+#include "exact/integral/DefiniteIntegral.h"
 
 namespace Auswertung {
 

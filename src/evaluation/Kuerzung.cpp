@@ -8,7 +8,7 @@
 #include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
-#include "exact/TermText.h"
+#include "exact/function/TermText.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/Nullstellen.h"
 

@@ -2,8 +2,8 @@
 #include "algebra/Zahlen.h"
 #include "app/HauptF.h"
 #include "evaluation/Verschiebung.h"
-#include "exact/Operations.h"
-#include "exact/Term.h"
+#include "exact/function/Operations.h"
+#include "exact/function/Term.h"
 
 #include <optional>
 #include <string>

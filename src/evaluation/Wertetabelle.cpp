@@ -9,9 +9,10 @@
 #include "algebra/CoreContext.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
-#include "exact/Decimal.h"
-#include "exact/Function.h"
-#include "exact/Operations.h"
+#include "exact/function/Function.h"
+#include "exact/function/Operations.h"
+#include "exact/number/Decimal.h"
+#include "exact/zeros/RoundedZero.h"
 #include "roots/KritischePunkte.h"
 
 namespace Auswertung {

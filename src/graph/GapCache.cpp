@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 #include "roots/ExakteNullstellen.h"
 
 namespace graph {

@@ -8,7 +8,7 @@
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
 #include "algebra/ZeroSet.h"
-#include "exact/FunctionValue.h"
+#include "exact/function/FunctionValue.h"
 
 namespace graph {
 

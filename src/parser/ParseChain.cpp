@@ -1,6 +1,6 @@
 #include "parser/ParseChain.h"
 
-#include "exact/Term.h"
+#include "exact/function/Term.h"
 #include "parser/Grobkontrolle.h"
 #include "parser/KlammerAusgleich.h"
 #include "parser/KlammernFinden.h"

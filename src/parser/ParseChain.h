@@ -4,7 +4,7 @@
 #include <string>
 
 #include "algebra/PolynomT.h"
-#include "exact/Polynomial.h"
+#include "exact/polynomial/Polynomial.h"
 
 namespace Parser {
 

@@ -5,9 +5,10 @@
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
-#include "exact/Function.h"
-#include "exact/RealZeros.h"
-#include "exact/ZeroDistance.h"
+#include "exact/function/Function.h"
+#include "exact/zeros/RealZeros.h"
+#include "exact/zeros/RoundedZero.h"
+#include "exact/zeros/ZeroDistance.h"
 #include "roots/Nullstellen.h"
 
 namespace Analyse {

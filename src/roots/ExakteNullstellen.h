@@ -5,9 +5,9 @@
 
 #include "algebra/RationalT.h"
 #include "algebra/ZeroSet.h"
-#include "exact/Decimal.h"
-#include "exact/RealZero.h"
-#include "exact/SquareFree.h"
+#include "exact/number/Decimal.h"
+#include "exact/zeros/RealZero.h"
+#include "exact/zeros/SquareFree.h"
 
 namespace Analyse {
 

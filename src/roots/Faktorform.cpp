@@ -8,7 +8,7 @@
 #include "algebra/PolynomT.h"
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
-#include "exact/TermText.h"
+#include "exact/function/TermText.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/Faktorform.h"
 #include "roots/Nullstellen.h"

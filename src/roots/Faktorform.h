@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "exact/Polynomial.h"
-#include "exact/SquareFree.h"
+#include "exact/polynomial/Polynomial.h"
+#include "exact/zeros/SquareFree.h"
 
 namespace Analyse {
 

@@ -4,8 +4,8 @@
 
 #include "algebra/CoreContext.h"
 #include "algebra/Zahlen.h"
-#include "exact/Function.h"
-#include "exact/ZeroDistance.h"
+#include "exact/function/Function.h"
+#include "exact/zeros/ZeroDistance.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/KritischePunkte.h"
 #include "roots/Nullstellen.h"

@@ -4,12 +4,12 @@
 
 #include "algebra/RationalT.h"
 #include "algebra/ZeroSet.h"
-#include "exact/RealZero.h"
+#include "exact/zeros/RealZero.h"
 
 namespace exact {
 class Function;
 class Polynomial;
-}
+}  // namespace exact
 
 namespace Analyse {
 

@@ -8,9 +8,9 @@
 #include "algebra/CoreContext.h"
 #include "algebra/PolynomT.h"
 #include "algebra/TextSemantics.h"
-#include "exact/Decimal.h"
-#include "exact/Integer.h"
-#include "exact/TermText.h"
+#include "exact/function/TermText.h"
+#include "exact/number/Decimal.h"
+#include "exact/number/Integer.h"
 #include "parser/String2Poly.h"
 #include "roots/Quadratfrei.h"
 
@@ -107,7 +107,8 @@ struct Exakt {
     exact::RoundScaled(r.get(), Leitkoeffizient(p).get(), 0);
     if (fmpz_is_zero(r.get()) || !fmpz_fits_si(r.get())) return 1;
     const slong v = fmpz_get_si(r.get());
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
       return 1;
     return static_cast<std::int32_t>(v);
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "algebra/PolynomT.h"
-#include "exact/Polynomial.h"
+#include "exact/polynomial/Polynomial.h"
 
 namespace Analyse {
 

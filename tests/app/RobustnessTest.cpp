@@ -22,8 +22,8 @@
 #include "algebra/TextSemantics.h"
 #include "app/HauptF.h"
 #include "evaluation/Wertetabelle.h"
-#include "exact/Function.h"
-#include "exact/Term.h"
+#include "exact/function/Function.h"
+#include "exact/function/Term.h"
 #include "parser/ParseChain.h"
 
 // Hostile input through the whole window: random sequences of typing, pressing, choosing and

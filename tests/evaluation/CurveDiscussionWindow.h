@@ -13,8 +13,8 @@
 #include "algebra/TextSemantics.h"
 #include "algebra/Zahlen.h"
 #include "evaluation/Wertetabelle.h"
-#include "exact/Decimal.h"
-#include "exact/Operations.h"
+#include "exact/function/Operations.h"
+#include "exact/number/Decimal.h"
 
 // A function as a student types it, with its exact curve discussion.
 struct Kurvendiskussion {
@@ -83,11 +83,9 @@ class CurveDiscussionWindow : public EvaluationWindow {
     const bool nennerFrei = window().RRR.Nn.grad() > 0;
 
     if (zaehlerFrei)
-      vergleiche(Text("AusgF2"), Zahlenliste(s.nullstellen, kStellen),
-                 "zeros " + Text("AusgF2"));
+      vergleiche(Text("AusgF2"), Zahlenliste(s.nullstellen, kStellen), "zeros " + Text("AusgF2"));
     if (nennerFrei)
-      vergleiche(Text("AusgF2N"), Zahlenliste(s.luecken, kStellen),
-                 "gaps " + Text("AusgF2N"));
+      vergleiche(Text("AusgF2N"), Zahlenliste(s.luecken, kStellen), "gaps " + Text("AusgF2N"));
 
     const std::string& report = window().Report;
     const std::string bei = "Dadurch wurde die Funktion bei ";

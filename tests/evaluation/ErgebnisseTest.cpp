@@ -4,7 +4,7 @@
 
 #include "CoreTest.h"
 #include "TestFunctions.h"
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "CurveDiscussionWindow.h"
-#include "exact/Operations.h"
-#include "exact/Polynomial.h"
-#include "exact/Term.h"
+#include "exact/function/Operations.h"
+#include "exact/function/Term.h"
+#include "exact/polynomial/Polynomial.h"
 #include "parser/ParseChain.h"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_F(GeschriebeneTermeTest, NumbersTooLongForTheExactReaderAreRefusedWithAMess
   const std::string zuLang =
       "Der Term enthält oder ergibt ausmultipliziert eine Zahl mit mehr als 10000 Stellen; mit so "
       "langen Zahlen rechnet das Programm nicht genau.";
-  const std::string nichtLesbar = "Der Term im h-Feld ist nicht lesbar; g und h bleiben unverändert.";
+  const std::string nichtLesbar =
+      "Der Term im h-Feld ist nicht lesbar; g und h bleiben unverändert.";
   const std::string halb = "0." + std::string(exact::kMaxNumberDigits / 2, '3');
   const auto nichts = [] {};
   struct Case {

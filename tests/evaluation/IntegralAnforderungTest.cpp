@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EvaluationWindow.h"
-#include "exact/DefiniteIntegral.h"
+#include "exact/integral/DefiniteIntegral.h"
 
 namespace {
 

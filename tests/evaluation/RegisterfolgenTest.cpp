@@ -6,7 +6,7 @@
 
 #include "CurveDiscussionTable.h"
 #include "CurveDiscussionWindow.h"
-#include "exact/Term.h"
+#include "exact/function/Term.h"
 #include "funclist/core/Register.h"
 #include "parser/ParseChain.h"
 
@@ -29,7 +29,7 @@ class RegisterfolgenTest : public CurveDiscussionWindow {
     const std::string was = schritt.substr(0, blank);
     const std::string rest = blank == std::string::npos ? "" : schritt.substr(blank + 1);
     const std::pair<const char*, const char*> knoepfe[] = {
-        {"g<->f", "gfB"}, {"g*f", "gmalfB"},  {"g-f", "gmalfB1"},  {"1/f", "gmalfB11"},
+        {"g<->f", "gfB"},  {"g*f", "gmalfB"},   {"g-f", "gmalfB1"},  {"1/f", "gmalfB11"},
         {"f'", "g_AnzB1"}, {"f<->h", "RZeigB"}, {"g<->h", "g_AnzB"},
     };
     for (const auto& [name, knopf] : knoepfe)

@@ -3,7 +3,7 @@
 
 #include "CurveDiscussionTable.h"
 #include "CurveDiscussionWindow.h"
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 #include "funclist/core/Register.h"
 #include "parser/ParseChain.h"
 

@@ -10,7 +10,7 @@
 #include "CoreTest.h"
 #include "TestFunctions.h"
 #include "algebra/TextSemantics.h"
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 #include "parser/ParseChain.h"
 #include "roots/KritischePunkte.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "exact/Polynomial.h"
-#include "exact/Term.h"
+#include "exact/function/Term.h"
+#include "exact/polynomial/Polynomial.h"
 
 namespace exact {
 

@@ -5,7 +5,7 @@
 
 #include "CoreTest.h"
 #include "TestFunctions.h"
-#include "exact/Function.h"
+#include "exact/function/Function.h"
 #include "roots/Nullstellen.h"
 
 namespace {

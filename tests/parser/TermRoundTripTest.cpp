@@ -8,8 +8,8 @@
 #include "ParserTestSupport.h"
 #include "algebra/RationalT.h"
 #include "algebra/Zahlen.h"
-#include "exact/DoubleRange.h"
-#include "exact/Term.h"
+#include "exact/function/DoubleRange.h"
+#include "exact/function/Term.h"
 #include "funclist/core/Funktionsliste.h"
 #include "funclist/core/Register.h"
 #include "parser/ParseChain.h"
@@ -159,7 +159,8 @@ TEST_F(TermRoundTrip, EveryFunctionTextReadsBackAsItsTwoTerms) {
     PolynomT nn;
     zl.Koeff = numerator;
     nn.Koeff = denominator.Koeff;
-    if (exaktZl && exaktNn && !exaktZl->IsZero() && exact::Agrees(*exaktZl, zl) && exact::Agrees(*exaktNn, nn)) {
+    if (exaktZl && exaktNn && !exaktZl->IsZero() && exact::Agrees(*exaktZl, zl) &&
+        exact::Agrees(*exaktNn, nn)) {
       ASSERT_TRUE(exaktZl->RoundInto(zl));
       ASSERT_TRUE(exaktNn->RoundInto(nn));
       EXPECT_TRUE(g.exakt);

@@ -10,10 +10,10 @@
 
 #include "GeneratedPolynomials.h"
 #include "RootsTestSupport.h"
-#include "exact/Function.h"
-#include "exact/RealZeros.h"
-#include "exact/SquareFree.h"
-#include "exact/Term.h"
+#include "exact/function/Function.h"
+#include "exact/function/Term.h"
+#include "exact/zeros/RealZeros.h"
+#include "exact/zeros/SquareFree.h"
 #include "roots/ExakteNullstellen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RootsTestSupport.h"
-#include "exact/SquareFree.h"
+#include "exact/zeros/SquareFree.h"
 #include "parser/ParseChain.h"
 #include "roots/Faktorform.h"
 
@@ -103,8 +103,7 @@ TEST_F(FaktorformTest, ExactFactorForms) {
       {"a rest beside a multiple zero", "(x-2)^3(x^2+1)", 1, "(1  + x^2  ) * ( x-2)^3"},
       {"a negative rest", "-2x+2", 1, "2 (- 1  ) * ( x-1)"},
       {"zeros on the halves rounded away from zero", "x^2-6.25", 0, " ( x + 3) * ( x-3)"},
-      {"a zero on a boundary of two decimals", "(x-2.895)(x-5.485)", 2,
-       " ( x-2.9) * ( x-5.49)"},
+      {"a zero on a boundary of two decimals", "(x-2.895)(x-5.485)", 2, " ( x-2.9) * ( x-5.49)"},
       {"no snapping to a whole number", "x-1.00004", 6, " ( x-1.00004)"},
       {"an exact rest beside a rational zero", "(x-2.5)(x^2-0.9x+1.25)", 1,
        "(1.3  - 0.9x  + x^2  ) * ( x-2.5)"},

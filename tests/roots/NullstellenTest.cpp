@@ -5,7 +5,7 @@
 
 #include "LiteralReference.h"
 #include "RootsTestSupport.h"
-#include "exact/SquareFree.h"
+#include "exact/zeros/SquareFree.h"
 #include "roots/ExakteNullstellen.h"
 #include "roots/Nullstellen.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "algebra/TextSemantics.h"
-#include "exact/Operations.h"
+#include "exact/function/Operations.h"
 
 namespace Koeffizientenrundung {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "algebra/TextSemantics.h"
-#include "exact/DoubleRange.h"
-#include "exact/Function.h"
-#include "exact/Operations.h"
-#include "exact/Term.h"
+#include "exact/function/DoubleRange.h"
+#include "exact/function/Function.h"
+#include "exact/function/Operations.h"
+#include "exact/function/Term.h"
 #include "parser/ParseChain.h"
 
 namespace Register {

@@ -3,9 +3,9 @@
 
 #include "app/BusyCursor.h"
 #include "app/HauptF.h"
-#include "exact/DoubleRange.h"
-#include "exact/Operations.h"
-#include "exact/TermText.h"
+#include "exact/function/DoubleRange.h"
+#include "exact/function/Operations.h"
+#include "exact/function/TermText.h"
 #include "funclist/core/Register.h"
 
 namespace {
@@ -138,9 +138,9 @@ void HauptF::g_AnzB1_Action(PushButton&) {
       f ? std::optional(exact::Derivative(*f)) : std::nullopt;
   // The run writes the denominator multiplied out, so that is the text to be read back.
   const std::optional<exact::Terms> ausmultipliziert =
-      abl ? std::optional(exact::Terms{
-                abl->terms.numerator,
-                abl->terms.denominator.Pow(static_cast<unsigned long>(abl->exponent))})
+      abl ? std::optional(
+                exact::Terms{abl->terms.numerator,
+                             abl->terms.denominator.Pow(static_cast<unsigned long>(abl->exponent))})
           : std::nullopt;
   if (!Annehmbar(*this, ausmultipliziert)) return;
   RRR.KopieVon(D);
@@ -148,8 +148,8 @@ void HauptF::g_AnzB1_Action(PushButton&) {
     const std::string nennerText =
         Register::NennerText(exact::TermText(abl->terms.denominator), abl->exponent);
     TermfelderSchreiben(exact::TermText(abl->terms.numerator), nennerText,
-                        std::make_shared<const exact::Function>(
-                            ausmultipliziert->numerator, ausmultipliziert->denominator, D));
+                        std::make_shared<const exact::Function>(ausmultipliziert->numerator,
+                                                                ausmultipliziert->denominator, D));
   } else {
     TermfelderSchreiben(RRR.Zl.Term2String(), Register::NennerText(RRR.Nn.Term2String(), RRR.Np),
                         nullptr);

@@ -1,5 +1,5 @@
 #include "app/HauptF.h"
-#include "exact/Operations.h"
+#include "exact/function/Operations.h"
 
 void HauptF::InTermfelderSchreiben(const RationalT& D) {
   TermfelderSchreiben(D.Zaehlertext(), D.Nennertext(), exact::ExactOf(D) ? D.exakt : nullptr);

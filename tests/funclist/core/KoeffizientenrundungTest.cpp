@@ -4,8 +4,8 @@
 
 #include "CoreTest.h"
 #include "TestFunctions.h"
-#include "exact/Operations.h"
-#include "exact/TermText.h"
+#include "exact/function/Operations.h"
+#include "exact/function/TermText.h"
 #include "parser/ParseChain.h"
 
 namespace {
@@ -86,8 +86,8 @@ TEST_F(KoeffizientenrundungTest, ExactTermsAreRoundedToTheirDecimals) {
   };
   const Case cases[] = {
       {"no Double changes", "x^2-x+0.25000000000000000001", "1", 2, "0.25  - x  + x^2  ", "1  "},
-      {"a half is rounded away from zero", "0.145x-0.145", "x+0.0049999", 2,
-       "- 0.15  + 0.15x  ", "x  "},
+      {"a half is rounded away from zero", "0.145x-0.145", "x+0.0049999", 2, "- 0.15  + 0.15x  ",
+       "x  "},
       {"a third, as a cancellation leaves it", "2x", "1", 4, "0.6667x  ", "1  ", 3},
   };
   for (const auto& c : cases) {
