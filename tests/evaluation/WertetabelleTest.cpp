@@ -17,7 +17,24 @@
 
 namespace {
 
-using WertetabelleTest = CoreTest;
+class WertetabelleTest : public CoreTest {
+ protected:
+  // The table of zaehler / nenner read exactly, as the evaluation run fills it; its columns.
+  int Fuelle(const char* zaehler, const char* nenner, RationalT& f, Auswertung::Werte& w,
+             Auswertung::Tabellentexte& texte) {
+    const std::optional<exact::Polynomial> z = Parser::ExactTerm(zaehler);
+    const std::optional<exact::Polynomial> n = Parser::ExactTerm(nenner);
+    if (!z || !n || !z->RoundInto(f.Zl) || !n->RoundInto(f.Nn)) {
+      ADD_FAILURE() << zaehler << " / " << nenner << " is not read exactly";
+      return 0;
+    }
+    f.exakt = std::make_shared<const exact::Function>(*z, *n, f);
+    SetzeRR(kontext, f);
+    ZeroSet kp;
+    Analyse::FindeKP(f, kp);
+    return Auswertung::FuelleWertTab(kp, kontext.RR, w, texte);
+  }
+};
 
 TEST_F(WertetabelleTest, ColumnsHoldTheCriticalPointsAndTheValues) {
   RationalT f;
@@ -73,17 +90,9 @@ TEST_F(WertetabelleTest, ExactValuesAreZeroOnlyAtExactZeros) {
   };
   for (const auto& c : cases) {
     RationalT f;
-    const std::optional<exact::Polynomial> zaehler = Parser::ExactTerm(c.zaehler);
-    const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(c.nenner);
-    ASSERT_TRUE(zaehler && nenner) << c.why;
-    ASSERT_TRUE(zaehler->RoundInto(f.Zl) && nenner->RoundInto(f.Nn)) << c.why;
-    f.exakt = std::make_shared<const exact::Function>(*zaehler, *nenner, f);
-    SetzeRR(kontext, f);
-    ZeroSet kp;
-    Analyse::FindeKP(f, kp);
     Auswertung::Werte w{};
     Auswertung::Tabellentexte x{};
-    const int n = Auswertung::FuelleWertTab(kp, kontext.RR, w, x);
+    const int n = Fuelle(c.zaehler, c.nenner, f, w, x);
     for (int s = 1; s <= n; ++s)
       for (int i = 0; i <= 2; ++i) {
         const std::optional<double> v = f.exakt->Value(i, w[0][s]);
@@ -138,18 +147,9 @@ TEST_F(WertetabelleTest, ValuesBesideACloseZeroOrPoleAreThoseOfTheirOwnPoint) {
   for (const auto& c : cases) {
     kontext.Stellenzahl = c.stellenzahl;
     RationalT f;
-    const std::optional<exact::Polynomial> zaehler = Parser::ExactTerm(c.zaehler);
-    const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(c.nenner);
-    ASSERT_TRUE(zaehler && nenner) << c.why;
-    ASSERT_TRUE(zaehler->RoundInto(f.Zl) && nenner->RoundInto(f.Nn)) << c.why;
-    f.exakt = std::make_shared<const exact::Function>(*zaehler, *nenner, f);
-    SetzeRR(kontext, f);
-    ZeroSet kp;
-    Analyse::FindeKP(f, kp);
     Auswertung::Werte w{};
     Auswertung::Tabellentexte x{};
-    ASSERT_EQ(Auswertung::FuelleWertTab(kp, kontext.RR, w, x), static_cast<int>(c.spalten.size()))
-        << c.why;
+    ASSERT_EQ(Fuelle(c.zaehler, c.nenner, f, w, x), static_cast<int>(c.spalten.size())) << c.why;
     for (std::size_t s = 0; s < c.spalten.size(); ++s)
       for (std::size_t r = 0; r < 4; ++r)
         EXPECT_EQ(x[r][s + 1], c.spalten[s][r]) << c.why << ", column " << s + 1 << ", row " << r;

@@ -196,49 +196,26 @@ TEST(RealZerosTest, TheFactorsOfADecompositionEachHoldTheirOwnZeros) {
 }
 
 // Zeros that share their neighbouring Doubles keep a bracket of their own, so that each is shown
-// and evaluated as itself, not as its neighbour or the bracket's end.
-TEST(RealZerosTest, ZerosBetweenTheSameTwoDoublesAreEachRoundedAsThemselves) {
-  const struct {
-    const char* p;
-    int decimals;
-    std::vector<std::string> shown;
-  } cases[] = {
-      {"(x-0.1000000000000000001)(x-0.1000000000000000002)(x-0.1000000000000000003)",
-       19,
-       {"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"}},
-      {"(x^2-20000000000000000000000000000000000000000)"
-       "(x^2-20000000000000001000000000000000000000000)",
-       1,
-       {"-141421356237309508415.7", "-141421356237309504880.2", "141421356237309504880.2",
-        "141421356237309508415.7"}},
-  };
-  const Polynomial x = Polynomial::X();
-  const Polynomial one = Polynomial::Constant(1);
-  for (const auto& c : cases) {
-    const Polynomial p = Term(c.p);
-    const std::vector<RealZero> zeros = exact::RealZeros(p);
-    ASSERT_EQ(zeros.size(), c.shown.size()) << c.p;
-    for (std::size_t i = 0; i < zeros.size(); ++i) {
-      EXPECT_TRUE(zeros[i].within) << c.p << ", zero " << i;
-      EXPECT_EQ(exact::Rounded(p, zeros[i], c.decimals).Text(), c.shown[i])
-          << c.p << ", zero " << i;
-      const std::optional<exact::Decimal> value =
-          exact::Rounded(x, one, p, zeros[i], zeros[i].x, c.decimals);
-      ASSERT_TRUE(value) << c.p << ", zero " << i;
-      EXPECT_EQ(value->Text(), c.shown[i]) << c.p << ", value of x at zero " << i;
-    }
-  }
-}
-
-// A zero found exactly on a Double, such as the halving point -1/4, may lie closer to another zero
-// than to the next Double. Each is rounded as itself, and a value at one is never decided by the
-// other, which lies on the rounding boundary.
-TEST(RealZerosTest, ZerosBesideAZeroOnADoubleAreEachRoundedAsThemselves) {
+// and evaluated as itself, not as its neighbour or the bracket's end. So does a zero beside one
+// found exactly on a Double, such as the halving point -1/4, where no Double lies between them: a
+// value at one is never decided by the other, which lies on the rounding boundary.
+TEST(RealZerosTest, CloseZerosAreEachRoundedAsThemselves) {
   const struct {
     std::string p;
     int decimals;
     std::vector<std::string> shown;
+    bool shareTheirDoubles = false;
   } cases[] = {
+      {"(x-0.1000000000000000001)(x-0.1000000000000000002)(x-0.1000000000000000003)",
+       19,
+       {"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"},
+       true},
+      {"(x^2-20000000000000000000000000000000000000000)"
+       "(x^2-20000000000000001000000000000000000000000)",
+       1,
+       {"-141421356237309508415.7", "-141421356237309504880.2", "141421356237309504880.2",
+        "141421356237309508415.7"},
+       true},
       {"(4x+1)(x+0.24999999999999999)", 1, {"-0.3", "-0.2"}},
       {"(8x+1)(x+0.124999999999999999)", 2, {"-0.13", "-0.12"}},
       {"(4x-1)(x-0.24999999999999999)", 1, {"0.2", "0.3"}},
@@ -256,6 +233,9 @@ TEST(RealZerosTest, ZerosBesideAZeroOnADoubleAreEachRoundedAsThemselves) {
     const std::vector<RealZero> zeros = exact::RealZeros(p);
     ASSERT_EQ(zeros.size(), c.shown.size()) << c.p;
     for (std::size_t i = 0; i < zeros.size(); ++i) {
+      if (c.shareTheirDoubles) {
+        EXPECT_TRUE(zeros[i].within) << c.p << ", zero " << i;
+      }
       EXPECT_EQ(exact::Rounded(p, zeros[i], c.decimals).Text(), c.shown[i])
           << c.p << ", zero " << i;
       const std::optional<exact::Decimal> value =
