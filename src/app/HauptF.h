@@ -213,7 +213,7 @@ class HauptF : public QMainWindow, public CoreContext {
   void IntegralNeuRunden();
   // Integrates f from a to b into Integral; otherwise gap becomes the text of a gap in [a; b].
   // False, with Integral unchanged, where the integral lies beyond the range of Double.
-  bool Integriere(double a, double b, std::string& gap);
+  bool Integriere(const exact::Rational& a, const exact::Rational& b, std::string& gap);
   void Verschieben();
   // Whether the term fields show anything but the last analysed f.
   bool TermfelderNeu() const;
