@@ -28,12 +28,10 @@ void HauptF::IntegralB_Action(PushButton&) {
 
 // The stored integral is kept with what it belongs to, so whatever changed since (f, a bound, a
 // drawing that cleared NeueFunktion) a request shows only the integral of f over the bounds shown.
-// A drawing may clear NeueFunktion before an edit was analysed, so the edit is looked at too.
+// A drawing may clear NeueFunktion before an edit was analysed, so the edit is looked at too. A
+// refused run has emptied the result field.
 void HauptF::Integralanforderung() {
-  if ((NeueFunktion || termsEditedSinceRun) && !Funktionsauswertung()) {
-    IntegralF().SetText("");
-    return;
-  }
+  if ((NeueFunktion || termsEditedSinceRun) && !Funktionsauswertung()) return;
   const std::optional<exact::Rational> a = Auswertung::Grenze(vonF().Text());
   const std::optional<exact::Rational> b = Auswertung::Grenze(bisF().Text());
   if (!a || !b) {

@@ -281,7 +281,8 @@ TEST_F(IntegralAnforderungTest, ARefusedRunStopsTheRequest) {
   EXPECT_EQ(Text("IntegralF"), "") << "the rounding box's request stops as well";
 }
 
-// Each row: what a user does, and what the field shows, exactly, or the message.
+// However close to a pole or however long the bounds, the field shows the exact integral of 1 over
+// the denominator, rounded once, and each bound field every digit typed.
 TEST_F(IntegralAnforderungTest, EveryIntervalWithoutAPoleHasItsIntegral) {
   struct Case {
     const char* why;
@@ -342,6 +343,99 @@ TEST_F(IntegralAnforderungTest, ABoundLongerThanTheExactReaderTakesIsRefused) {
   EXPECT_EQ(Text("bisF"), zuLang) << "the typed text stays for the user to shorten";
   WaehleRundung("    2 Dezimalen");
   EXPECT_EQ(Text("IntegralF"), "") << "nor after a new rounding";
+}
+
+// Each row integrates f over [0; 1] first; then a step either analyses another function, which
+// empties the field, or the same one, which keeps the integral at the rounding chosen.
+TEST_F(IntegralAnforderungTest, ARunOfAnotherFunctionEmptiesTheField) {
+  struct Case {
+    const char* why;
+    const char* zaehler;
+    const char* nenner;
+    std::function<void()> schritt;
+    const char* ergebnis;
+  };
+  const auto tippe = [&](const char* zaehler) { window().EingF().SetText(zaehler); };
+  const auto vektor = [&](const char* x, const char* y) {
+    window().xVF().SetText(x);
+    window().yVF().SetText(y);
+    Druecke("VerschiebeB");
+  };
+  const Case cases[] = {
+      {"OK on an edited term", "x", "1", [&] { tippe("x^2"), Druecke("PushButton1"); }, ""},
+      {"Return on an edited term", "x", "1",
+       [&] {
+         tippe("x^2");
+         QTest::keyClick(&window(), Qt::Key_Return);
+       },
+       ""},
+      {"g <-> f", "x", "1", [&] { Druecke("gfB"); }, ""},
+      {"f := g * f", "x", "1", [&] { Druecke("gmalfB"); }, ""},
+      {"f := g - f", "x", "1", [&] { Druecke("gmalfB1"); }, ""},
+      {"f := 1/f", "x", "1", [&] { Druecke("gmalfB11"); }, ""},
+      {"f <-> h", "x", "1",
+       [&] {
+         window().AnzeigeF().SetText("x^2 / 1");
+         Druecke("RZeigB");
+       },
+       ""},
+      {"Neu", "x", "1", [&] { Druecke("QuitB112"); }, ""},
+      {"f löschen", "x", "1",
+       [&] {
+         services.AnswerDialog(PressedButton::CancelButton);
+         Druecke("gfB1");
+       },
+       ""},
+      {"coefficient rounding", "x+0.25", "1",
+       [&] {
+         services.AnswerDialog(PressedButton::ActionButton);
+         window().KoeffRundenWahlB().SetText("    1 Dezimale");
+       },
+       ""},
+      {"a shift", "x", "1", [&] { vektor("1", "0"); }, ""},
+      {"f .= f'", "x^2", "1", [&] { Druecke("g_AnzB1"); }, ""},
+      {"a refused term", "x", "1", [&] { tippe("x**2"), Druecke("PushButton1"); }, ""},
+      {"OK on the same function", "x", "1", [&] { Druecke("PushButton1"); }, "0.5"},
+      {"an edit undone before OK", "x", "1",
+       [&] {
+         const std::string vorher = window().EingF().Text();
+         tippe("x^3");
+         window().EingF().SetText(vorher);
+         Druecke("PushButton1");
+       },
+       "0.5"},
+      {"a new rounding", "x^2", "1", [&] { WaehleRundung("    2 Dezimalen"); }, "0.33"},
+      {"g <-> h, which leaves f", "x", "1",
+       [&] {
+         window().AnzeigeF().SetText("2 / 1");
+         Druecke("g_AnzB");
+       },
+       "0.5"},
+      {"a shift by (0; 0)", "x", "1", [&] { vektor("0", "0"); }, "0.5"},
+  };
+  for (const auto& c : cases) {
+    WaehleRundung("    6 Dezimalen");
+    Analysiere(c.zaehler, c.nenner);
+    Integriere("0", "1");
+    ASSERT_FALSE(Text("IntegralF").empty()) << c.why;
+    c.schritt();
+    services.VerifyAllAsked();
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why;
+  }
+}
+
+// The field empties when f changes and shows the integral of the new f after "Integrieren".
+TEST_F(IntegralAnforderungTest, AfterTheReciprocalTheNextFunctionIsIntegratedAnew) {
+  WaehleRundung("    6 Dezimalen");
+  Analysiere("x", "1");
+  Integriere("0", "1");
+  ASSERT_EQ(Text("IntegralF"), "0.5");
+  Druecke("gmalfB11");
+  EXPECT_EQ(Text("IntegralF"), "") << "beside f = 1/x";
+  Analysiere("x^2", "1");
+  EXPECT_EQ(Text("IntegralF"), "") << "beside f = x^2";
+  Druecke("IntegralB");
+  EXPECT_EQ(Text("IntegralF"), "0.333333");
 }
 
 // Twenty poles 10^-100 apart beside 1: the integral is (2^19 - 1) / 19 to far more than six
