@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "algebra/RationalT.h"
+#include "exact/function/Operations.h"
 #include "exact/function/TermText.h"
 #include "exact/value/RoundedValue.h"
 
@@ -229,7 +230,17 @@ std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& fa
   // decimal itself if z.x is the zero, and otherwise the point from which the bounds at z start.
   const Quotient& q = Derivative(i);
   Rational v;
-  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) return std::nullopt;
+  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) {
+    // z.x is a pole, which z lies beside closer than the next Double: the value at z comes from
+    // the bounds over z's bracket alone, and its Double from the decimal shown.
+    if (z.signAtLo == 0) return std::nullopt;
+    const std::optional<Decimal> shown =
+        Rounded(q.numerator, q.denominator, factor, z, 0, decimals);
+    if (!shown) return std::nullopt;
+    const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
+    if (!atShown) return std::nullopt;
+    return ValueAtZero{*atShown, *shown};
+  }
   const std::optional<double> atX = Nearest(v);
   if (!atX) return std::nullopt;
   const std::optional<Decimal> shown =

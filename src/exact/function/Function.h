@@ -52,7 +52,7 @@ class Function {
   // At the zero z of the square-free factor: the value at z.x as Value(i, z.x) gives it, and the
   // value at z itself rounded once to decimals, also where z is irrational or the value's nearest
   // Double lies on the other side of a rounding boundary; nothing where Value(i, z.x) gives
-  // nothing.
+  // nothing, but where z.x is a pole beside z, the value at z and the Double of its decimal.
   struct ValueAtZero {
     double atX;
     Decimal shown;
