@@ -41,23 +41,16 @@ std::size_t Dezimalen(const exact::Rational& q) {
   return punkt == std::string::npos ? 0 : t.size() - punkt - 1;
 }
 
-// The gap list's decimals would name a pole beside a bound as a number outside the interval
-// shown, as 1 for a pole in [1.0000001;2]; so the decimals are raised until the named number lies
-// within it, at the latest at the bounds' own decimals, where every point of the interval rounds
-// to a number within it. A pole that is a finite decimal is then named exactly.
-std::string Lueckentext(const exact::DefiniteIntegral::Pole& pol, const exact::Rational& a,
-                        const exact::Rational& b, int stellen) {
+// A pole is named as the gap list shows it, the user's chosen decimals; but those would name a
+// pole beside a bound as a number outside the interval shown, as 1 for the pole 1.0000001 of
+// [1.0000001;2], so it is named with more decimals where it lies within half a unit of the last
+// place from a bound, at the latest with the bounds' own, where every point of the interval rounds
+// to a number within it.
+std::string Lueckentext(const exact::Pole& pol, const exact::Rational& a, const exact::Rational& b,
+                        int stellen) {
   const bool aufsteigend = fmpq_cmp(a.get(), b.get()) <= 0;
-  const exact::Rational& unten = aufsteigend ? a : b;
-  const exact::Rational& oben = aufsteigend ? b : a;
   const int genug = static_cast<int>(std::max(Dezimalen(a), Dezimalen(b)));
-  for (int d = std::max(stellen, 0);; d = std::min(std::max(2 * d, 1), genug)) {
-    const exact::Decimal text = pol.Rounded(d);
-    const exact::Rational wert = exact::ValueOf(text.Text());
-    if (d >= genug ||
-        (fmpq_cmp(unten.get(), wert.get()) <= 0 && fmpq_cmp(wert.get(), oben.get()) <= 0))
-      return text.Text();
-  }
+  return pol.RoundedWithin(aufsteigend ? a : b, aufsteigend ? b : a, stellen, genug).Text();
 }
 
 }  // namespace

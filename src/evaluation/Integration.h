@@ -33,7 +33,8 @@ struct Integralwert {
 };
 
 // The exact integral of f from a to b, refused exactly when a pole of f lies in the closed
-// interval; a gap is named at stellen decimals, or more where that would not show it inside.
+// interval; a gap is named at stellen decimals, or with more where it lies within half a unit of
+// the last place from a bound.
 Integralwert Integriere(const RationalT& f, const exact::Rational& a, const exact::Rational& b,
                         int stellen);
 

@@ -14,7 +14,6 @@
 #include "exact/integral/Quadrature.h"
 #include "exact/integral/VanishingRest.h"
 #include "exact/zeros/RealZeros.h"
-#include "exact/zeros/RoundedZero.h"
 
 namespace exact {
 
@@ -107,21 +106,10 @@ void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, cons
   fmpq_sub(sum.get(), sum.get(), va.get());
 }
 
-// Where the zero z of p lies from x: -1 below it, 0 at it, 1 above it.
-int Side(const Polynomial& p, const RealZero& z, const Rational& x) {
-  if (fmpq_cmp(z.Hi().get(), x.get()) < 0) return -1;
-  if (fmpq_cmp(z.Lo().get(), x.get()) > 0) return 1;
-  // x lies in the bracket, which holds no zero of p but z.
-  const int s = p.SignAt(x);
-  if (s == 0) return 0;
-  return s == z.signAtLo ? 1 : -1;
-}
-
 // The largest real zero of the square-free d in the closed interval [lo; hi], decided exactly.
 // The isolation leaves out zeros beyond the largest Double, so where a bound lies beyond it, the
 // zeros are those of d(2^k x) with both bounds scaled within, and the zero found is scaled back.
-std::optional<DefiniteIntegral::Pole> LargestPoleIn(const Polynomial& d, const Rational& lo,
-                                                    const Rational& hi) {
+std::optional<Pole> LargestPoleIn(const Polynomial& d, const Rational& lo, const Rational& hi) {
   const auto magnitude = [](const Rational& q) {
     return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
            static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
@@ -142,7 +130,7 @@ std::optional<DefiniteIntegral::Pole> LargestPoleIn(const Polynomial& d, const R
   for (auto z = zeros.rbegin(); z != zeros.rend(); ++z) {
     if (Side(scaled, *z, h) > 0) continue;
     if (Side(scaled, *z, l) < 0) return std::nullopt;
-    DefiniteIntegral::Pole pole{d, *z};
+    Pole pole{d, *z};
     if (k > 0) {
       const auto e = static_cast<int>(k);
       pole.zero.x = std::ldexp(z->x, e);
@@ -294,10 +282,6 @@ Decimal DefiniteIntegral::Rounded(int decimals) const {
   Ball midpoint;
   arb_set_arf(midpoint.get(), arb_midref(Enclosure(precision_).get()));
   return exact::Rounded(midpoint.get(), decimals).value_or(Decimal{});
-}
-
-Decimal DefiniteIntegral::Pole::Rounded(int decimals) const {
-  return exact::Rounded(factor, zero, decimals);
 }
 
 bool DefiniteIntegral::BeyondDoubles() const {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "exact/integral/Pole.h"
 #include "exact/number/Ball.h"
 #include "exact/number/Decimal.h"
 #include "exact/polynomial/Polynomial.h"
-#include "exact/zeros/RealZero.h"
 
 namespace exact {
 
@@ -23,7 +23,6 @@ class ComplexRoots;
 class DefiniteIntegral {
  public:
   // Refused where a pole of the function lies in the closed interval.
-  struct Pole;
   struct OrPole;
 
   // The integral over [a; a], 0.
@@ -66,15 +65,6 @@ class DefiniteIntegral {
   // close together, until the quadrature has failed up to its highest precision.
   mutable bool quadrature_ = false;
   mutable std::shared_ptr<const ComplexRoots> roots_;
-};
-
-// A pole exactly: the zero of a square-free factor of the denominator in lowest terms.
-struct DefiniteIntegral::Pole {
-  Polynomial factor;
-  RealZero zero;
-
-  // Rounded once to decimals.
-  Decimal Rounded(int decimals) const;
 };
 
 struct DefiniteIntegral::OrPole {

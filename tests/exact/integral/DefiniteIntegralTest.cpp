@@ -133,6 +133,41 @@ TEST(DefiniteIntegralTest, ThePoleDecisionIsExact) {
   }
 }
 
+// A pole is named at the decimals asked for, or with more where it lies within half a unit of the
+// last place from an end, so the number named lies in the interval; at most with the ends' own.
+TEST(DefiniteIntegralTest, APoleBesideAnEndIsNamedWithinTheInterval) {
+  struct Case {
+    const char* why;
+    const char* nenner;
+    std::string lo;
+    std::string hi;
+    int decimals;
+    int most;
+    std::string named;
+  };
+  const std::string zweiDrittel = "0." + std::string(9998, '6') + "7";
+  const Case cases[] = {
+      {"far from both ends", "3x-2", "0", "1", 6, 0, "0.666667"},
+      {"at the ends' decimals already", "3x-2", "0", "0.7", 1, 1, "0.7"},
+      {"within half a unit of the upper end", "3x-2", "0", "0.6667", 2, 4, "0.6667"},
+      {"a pole 10^-10000 / 3 below an end of 9999 decimals", "3x-2", "0", zweiDrittel, 6, 9999,
+       zweiDrittel},
+      {"3e-25 below an end of 40 decimals: 25 decimals", "3x^2-2", "0",
+       "0.816496580927726032732428324901963797322", 6, 39, "0.816496580927726032732428"},
+      {"3e-25 above an end of 40 decimals: 25 decimals", "3x^2-2",
+       "0.8164965809277260327324277249019637973219", "1", 6, 40, "0.816496580927726032732428"},
+      {"at an end", "x-0.25", "0.25", "1", 0, 2, "0.25"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Integral("1", c.nenner, c.lo, c.hi);
+    ASSERT_FALSE(r.integral.has_value()) << c.why;
+    EXPECT_EQ(r.pole.RoundedWithin(exact::ValueOf(c.lo), exact::ValueOf(c.hi), c.decimals, c.most)
+                  .Text(),
+              c.named)
+        << c.why;
+  }
+}
+
 TEST(DefiniteIntegralTest, AGapThatCancelsIsNoPole) {
   const auto r = Integral("x^2-1", "x-1", "0", "2");
   ASSERT_TRUE(r.integral.has_value());
