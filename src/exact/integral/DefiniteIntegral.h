@@ -6,6 +6,7 @@
 #include "exact/number/Ball.h"
 #include "exact/number/Decimal.h"
 #include "exact/polynomial/Polynomial.h"
+#include "exact/zeros/RealZero.h"
 
 namespace exact {
 
@@ -22,6 +23,7 @@ class ComplexRoots;
 class DefiniteIntegral {
  public:
   // Refused where a pole of the function lies in the closed interval.
+  struct Pole;
   struct OrPole;
 
   // The integral over [a; a], 0.
@@ -66,10 +68,19 @@ class DefiniteIntegral {
   mutable std::shared_ptr<const ComplexRoots> roots_;
 };
 
+// A pole exactly: the zero of a square-free factor of the denominator in lowest terms.
+struct DefiniteIntegral::Pole {
+  Polynomial factor;
+  RealZero zero;
+
+  // Rounded once to decimals.
+  Decimal Rounded(int decimals) const;
+};
+
 struct DefiniteIntegral::OrPole {
   std::optional<DefiniteIntegral> integral;
-  // Where integral is empty: the nearest Double of a pole in the closed interval.
-  double pole = 0;
+  // Where integral is empty: the largest pole in the closed interval, decided exactly.
+  Pole pole;
 };
 
 }  // namespace exact

@@ -82,7 +82,54 @@ TEST(DefiniteIntegralTest, APoleInTheClosedIntervalIsRefused) {
   for (const auto& c : cases) {
     const auto r = Integral(c.zaehler, c.nenner, c.a, c.b);
     EXPECT_FALSE(r.integral.has_value()) << c.why;
-    EXPECT_EQ(r.pole, c.pole) << c.why;
+    EXPECT_EQ(r.pole.zero.x, c.pole) << c.why;
+  }
+}
+
+// A pole is in the closed interval or not, however close to a bound it lies: the pole found is
+// shown at 12 decimals, else the integral at 6.
+TEST(DefiniteIntegralTest, ThePoleDecisionIsExact) {
+  struct Case {
+    const char* why;
+    std::string nenner;
+    std::string a;
+    std::string b;
+    std::string pole;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"at the lower bound", "x-1", "1", "2", "1", ""},
+      {"at the upper bound", "x-1", "0", "1", "1", ""},
+      {"1e-12 inside the lower bound", "x-1", "0.999999999999", "2", "1", ""},
+      {"1e-12 beyond the lower bound", "x-1", "1.000000000001", "2", "", "27.631021"},
+      {"1e-12 inside the upper bound", "x-1.000000000001", "0", "1.000000000002", "1.000000000001",
+       ""},
+      {"1e-12 beyond the upper bound", "x-1.000000000001", "0", "1", "", "-27.631021"},
+      {"an irrational pole just beyond the upper bound", "x^2-2", "0", "1.414213562373", "",
+       "-10.968678"},
+      {"an irrational pole just inside the upper bound", "x^2-2", "0", "1.414213562374",
+       "1.414213562373", ""},
+      {"an irrational pole just beyond the lower bound", "x^2-2", "1.414213562374", "2", "",
+       "9.548724"},
+      {"an irrational pole just inside the lower bound", "x^2-2", "1.414213562373", "2",
+       "1.414213562373", ""},
+      {"reversed bounds 1e-12 beyond a pole", "x-1", "2", "1.000000000001", "", "-27.631021"},
+      {"reversed bounds on a pole", "x-1", "2", "1", "1", ""},
+      {"reversed bounds around two poles: the larger", "(x+4)(x-2)", "5", "-5", "2", ""},
+      {"the larger pole, not the one at the lower bound", "(x+4)(x-2)", "-4", "5", "2", ""},
+      {"a long pole at a long bound", "x-0.3333333333333333333", "0", "0.3333333333333333333",
+       "0.333333333333", ""},
+      {"beyond the largest Double", "x-1" + std::string(309, '0') + ".5", "0",
+       "2" + std::string(309, '0'), "1" + std::string(309, '0') + ".5", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = Integral("1", c.nenner, c.a, c.b);
+    ASSERT_EQ(r.integral.has_value(), c.pole.empty()) << c.why;
+    if (r.integral) {
+      EXPECT_EQ(r.integral->Rounded(6).Text(), c.shown) << c.why;
+    } else {
+      EXPECT_EQ(r.pole.Rounded(12).Text(), c.pole) << c.why;
+    }
   }
 }
 
