@@ -11,6 +11,9 @@ namespace {
 
 using CloseZerosTest = EvaluationWindow;
 
+const std::string kPoleBeside30_7 = "(x-30.7)(x-30.7" + std::string(78, '0') + "1)";
+const std::string kDoublePoleBesideAQuarter = "(x-0.25" + std::string(198, '0') + "1)^2";
+
 // Zeros and poles closer to one another than to the next Double, where one of them is a Double
 // itself, such as -1/4 beside -0.24999999999999999: every shown number is that of its own point,
 // rounded once, and never its neighbour's.
@@ -78,6 +81,26 @@ TEST_F(CloseZerosTest, PointsBesideADoubleZeroAreShownAsThemselves) {
          {"0", "4", "0", "-0.1"},
          {"199999999999999996000000000000000000000000000000000000000000000000002", "-64", "-2",
           "0"}}}},
+      {"poles 1e-80 apart, whose f'' at the point between them lies beyond the Doubles, although "
+       "at its Double it does not",
+       "1",
+       kPoleBeside30_7.c_str(),
+       "    1 Dezimale",
+       "Die Funktion mit konstantem Zähler 1 hat keine Nullstellen",
+       "30.7",
+       "1  ",
+       " ( x-30.7) * ( x-30.7)",
+       {{{"30.7"}, {"-4" + std::string(160, '0')}, {"0"}, {""}}}},
+      {"a double pole 1e-200 above 1/4, beyond which f lies at 1/4, the Double of the critical "
+       "point 1.5e-17 above it, where it does not",
+       "(x-0.250000000000000005)",
+       kDoublePoleBesideAQuarter.c_str(),
+       "    1 Dezimale",
+       "0.3",
+       "0.3",
+       " ( x-0.3)",
+       " ( x-0.3)^2",
+       {{{"0.3"}, {"44444444444444444.4"}, {"-1481481481481481481481481481481481.5"}, {"0"}}}},
   };
   for (const auto& c : cases) {
     WaehleRundung(c.rundung);

@@ -111,8 +111,11 @@ TEST_F(WertetabelleTest, ExactValuesAreZeroOnlyAtExactZeros) {
 
 // Critical points, zeros and poles closer to one another than to the next Double, on a Double such
 // as -1/4 or between two such as beside 0.1: each column shows its own point's values, rounded
-// once, also where the Double of its point is a pole.
+// once, also where the Double of its point is a pole; a value beyond the Doubles at the point, not
+// at its Double, leaves its cell empty.
 TEST_F(WertetabelleTest, ValuesBesideACloseZeroOrPoleAreThoseOfTheirOwnPoint) {
+  const std::string poleBeside30_7 = "(x-30.7)(x-30.7" + std::string(78, '0') + "1)";
+  const std::string doublePoleBesideAQuarter = "(x-0.25" + std::string(198, '0') + "1)^2";
   struct Case {
     const char* why;
     const char* zaehler;
@@ -143,6 +146,16 @@ TEST_F(WertetabelleTest, ValuesBesideACloseZeroOrPoleAreThoseOfTheirOwnPoint) {
        1,
        {{"0.1", "-4000000000000000000000000000000000000", "0",
          "-32000000000000000000000000000000000000000000000000000000000000000000000000"}}},
+      {"f'' beyond the Doubles at the point between poles 1e-80 apart, not at its Double",
+       "1",
+       poleBeside30_7.c_str(),
+       1,
+       {{"30.7", "-4" + std::string(160, '0'), "0", ""}}},
+      {"f beyond them at the Double 1/4 of a point 1.5e-17 above it, not at the point",
+       "(x-0.250000000000000005)",
+       doublePoleBesideAQuarter.c_str(),
+       1,
+       {{"0.3", "44444444444444444.4", "-1481481481481481481481481481481481.5", "0"}}},
   };
   for (const auto& c : cases) {
     kontext.Stellenzahl = c.stellenzahl;

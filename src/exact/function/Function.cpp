@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "algebra/RationalT.h"
@@ -230,23 +231,23 @@ std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& fa
   // decimal itself if z.x is the zero, and otherwise the point from which the bounds at z start.
   const Quotient& q = Derivative(i);
   Rational v;
-  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) {
-    // z.x is a pole, which z lies beside closer than the next Double: the value at z comes from
-    // the bounds over z's bracket alone, and its Double from the decimal shown.
-    if (z.signAtLo == 0) return std::nullopt;
-    const std::optional<Decimal> shown =
-        Rounded(q.numerator, q.denominator, factor, z, 0, decimals);
-    if (!shown) return std::nullopt;
-    const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
-    if (!atShown) return std::nullopt;
-    return ValueAtZero{*atShown, *shown};
-  }
-  const std::optional<double> atX = Nearest(v);
-  if (!atX) return std::nullopt;
+  const bool pole = !Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get());
+  // Beside z, closer than the next Double, z.x may be a pole or have a value beyond the Doubles
+  // while z has none: the bounds at z then start from its bracket alone, an infinite Double of
+  // the value at z.x leaving out those from Doubles.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double atX = pole ? kNone : Nearest(v).value_or(kNone);
+  if (z.signAtLo == 0 && atX == kNone) return std::nullopt;
   const std::optional<Decimal> shown =
-      Rounded(q.numerator, q.denominator, factor, z, v, *atX, decimals);
+      pole ? Rounded(q.numerator, q.denominator, factor, z, kNone, decimals)
+           : Rounded(q.numerator, q.denominator, factor, z, v, atX, decimals);
   if (!shown) return std::nullopt;
-  return ValueAtZero{*atX, *shown};
+  // Whether the value lies beyond the Doubles is decided at z too; below 10^308 it never does.
+  const std::string& m = shown->magnitude;
+  if (atX != kNone && std::min(m.find('.'), m.size()) < 309) return ValueAtZero{atX, *shown};
+  const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
+  if (!atShown) return std::nullopt;
+  return ValueAtZero{atX != kNone ? atX : *atShown, *shown};
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

@@ -51,8 +51,9 @@ class Function {
   std::optional<Rational> Value(int i, const Rational& x) const;
   // At the zero z of the square-free factor: the value at z.x as Value(i, z.x) gives it, and the
   // value at z itself rounded once to decimals, also where z is irrational or the value's nearest
-  // Double lies on the other side of a rounding boundary; nothing where Value(i, z.x) gives
-  // nothing, but where z.x is a pole beside z, the value at z and the Double of its decimal.
+  // Double lies on the other side of a rounding boundary; nothing where z is a pole or its value
+  // lies beyond the Double range. Where z.x has no value or none within the range, the Double is
+  // that of the decimal.
   struct ValueAtZero {
     double atX;
     Decimal shown;
