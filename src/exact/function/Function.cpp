@@ -223,19 +223,39 @@ std::optional<double> Function::Value(int i, double x) const {
   return Nearest(v);
 }
 
-std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& factor,
-                                                     const RealZero& z, int decimals) const {
-  // The value at z.x is worked out once, for its Double and for the rounding, where it is the
-  // decimal itself if z.x is the zero, and otherwise the point from which the bounds at z start.
-  const Quotient& q = Derivative(i);
-  Rational v;
-  if (!Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get())) return std::nullopt;
-  const std::optional<double> atX = Nearest(v);
-  if (!atX) return std::nullopt;
-  const std::optional<Decimal> shown =
-      Rounded(q.numerator, q.denominator, factor, z, v, *atX, decimals);
-  if (!shown) return std::nullopt;
-  return ValueAtZero{*atX, *shown};
+SeriesAtZero Function::SeriesAt(const Polynomial& factor, const RealZero& z, int highest) const {
+  const Quotient& f = Derivative(0);
+  return SeriesAtZero(f.numerator, f.denominator, factor, z, highest);
+}
+
+std::array<std::optional<Function::ValueAtZero>, 3> Function::Values(SeriesAtZero& at,
+                                                                     unsigned orders,
+                                                                     int decimals) const {
+  // The value at x is worked out once, for its Double and for the rounding, where it is the
+  // decimal itself if x is the zero, and otherwise the point from which the bounds at the zero
+  // start. All are known before the first rounding, so that the balls there start with the bits
+  // that each needs.
+  std::array<Rational, 3> v;
+  std::array<std::optional<double>, 3> atX;
+  for (int i = 0; i <= 2; ++i) {
+    if (!((orders >> i) & 1)) continue;
+    const Quotient& q = Derivative(i);
+    if (!Polynomial::QuotientAt(q.numerator, q.denominator, at.Point().x,
+                                v[static_cast<std::size_t>(i)].get()))
+      continue;
+    atX[static_cast<std::size_t>(i)] = Nearest(v[static_cast<std::size_t>(i)]);
+    if (atX[static_cast<std::size_t>(i)]) at.Expect(*atX[static_cast<std::size_t>(i)], decimals);
+  }
+  std::array<std::optional<ValueAtZero>, 3> values;
+  for (int i = 0; i <= 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (!atX[k]) continue;
+    const Quotient& q = Derivative(i);
+    if (const std::optional<Decimal> shown =
+            Rounded(q.numerator, q.denominator, at, i, v[k], *atX[k], decimals))
+      values[k] = ValueAtZero{*atX[k], *shown};
+  }
+  return values;
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {
