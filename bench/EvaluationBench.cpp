@@ -12,6 +12,7 @@
 #include "BenchWindow.h"
 #include "ClusterFamily.h"
 #include "algebra/TextSemantics.h"
+#include "exact/function/Operations.h"
 #include "exact/function/Term.h"
 #include "exact/function/TermText.h"
 #include "exact/number/Integer.h"
@@ -257,7 +258,7 @@ void IntegralOfStartFunction(benchmark::State& state) {
   w.Funktionsauswertung();
   for (auto _ : state) {
     std::string luecke;
-    w.Integriere(-3, 1, luecke);
+    w.Integriere(exact::ValueOf("-3"), exact::ValueOf("1"), luecke);
     benchmark::DoNotOptimize(w.Integral.Rounded(6));
   }
 }
@@ -272,7 +273,7 @@ void IntegralAtDegreeSum20(benchmark::State& state) {
   w.Funktionsauswertung();
   for (auto _ : state) {
     std::string luecke;
-    w.Integriere(-0.5, 1.5, luecke);
+    w.Integriere(exact::ValueOf("-0.5"), exact::ValueOf("1.5"), luecke);
     benchmark::DoNotOptimize(w.Integral.Rounded(6));
   }
 }
@@ -280,14 +281,15 @@ BENCHMARK(IntegralAtDegreeSum20)->Unit(benchmark::kMillisecond);
 
 // Poles a hair apart, of a denominator with long decimals, integrated as shown at the argument's
 // decimals.
-void IntegralBesidePoles(benchmark::State& state, const std::string& nenner, double a, double b) {
+void IntegralBesidePoles(benchmark::State& state, const std::string& nenner, const char* a,
+                         const char* b) {
   HauptF& w = OpenedWindow();
   w.EingF().SetText("1");
   w.EingF2().SetText(nenner);
   w.Funktionsauswertung();
   for (auto _ : state) {
     std::string luecke;
-    w.Integriere(a, b, luecke);
+    w.Integriere(exact::ValueOf(a), exact::ValueOf(b), luecke);
     benchmark::DoNotOptimize(w.Integral.Rounded(static_cast<int>(state.range(0))));
   }
 }
@@ -295,13 +297,13 @@ void IntegralBesidePoles(benchmark::State& state, const std::string& nenner, dou
 // Two real poles 3e-300 apart beside 1; at 0 decimals the value 1/2 + 5.8e-601 is decided only
 // by the poles themselves.
 void IntegralBesideTwoClosePoles(benchmark::State& state) {
-  IntegralBesidePoles(state, "(x-1)^2-0." + std::string(599, '0') + "2", 2, 3);
+  IntegralBesidePoles(state, "(x-1)^2-0." + std::string(599, '0') + "2", "2", "3");
 }
 BENCHMARK(IntegralBesideTwoClosePoles)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Twenty complex poles within 1e-40 of +-i, at the largest degree sum.
 void IntegralBesideTwentyClosePoles(benchmark::State& state) {
-  IntegralBesidePoles(state, "(x^2+1)^10+0." + std::string(399, '0') + "1", 0, 1);
+  IntegralBesidePoles(state, "(x^2+1)^10+0." + std::string(399, '0') + "1", "0", "1");
 }
 BENCHMARK(IntegralBesideTwentyClosePoles)->Arg(6)->Unit(benchmark::kMillisecond);
 

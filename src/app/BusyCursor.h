@@ -8,7 +8,7 @@
 class BusyCursor {
  public:
   // From this size on the slowest of those steps takes up to a third of a second when it first
-  // runs, on the machine of the README's figures (bench/FunclistBench.cpp).
+  // runs, on the machine of the speed figures (bench/FunclistBench.cpp).
   static constexpr std::size_t kLongText = std::size_t{4} << 20;
   // From this size of one entry or the h text on, "f <-> h" takes about half a second and
   // "h aus Liste holen" a sixth of one (bench/FunclistBench.cpp).

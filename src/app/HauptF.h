@@ -208,12 +208,14 @@ class HauptF : public QMainWindow, public CoreContext {
   void WerteEintragen();
   void AlleWerteBerechnen();
   void Integralanforderung();
-  // The integral field after a new result rounding: the stored integral rounded anew when it
-  // belongs to f and the bounds shown, otherwise empty.
+  // The integral field after a run: the stored integral rounded at the result rounding where it
+  // belongs to the f just analysed and the bounds shown, otherwise empty. Every run ends here, so
+  // whatever changed f (an edit, a register, the shift, "Neu"), no integral of another function
+  // stays beside it.
   void IntegralNeuRunden();
   // Integrates f from a to b into Integral; otherwise gap becomes the text of a gap in [a; b].
   // False, with Integral unchanged, where the integral lies beyond the range of Double.
-  bool Integriere(double a, double b, std::string& gap);
+  bool Integriere(const exact::Rational& a, const exact::Rational& b, std::string& gap);
   void Verschieben();
   // Whether the term fields show anything but the last analysed f.
   bool TermfelderNeu() const;

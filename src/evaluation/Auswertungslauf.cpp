@@ -83,6 +83,8 @@ bool HauptF::Abbrechen() {
   LPfeilB().setEnabled(false);
   RPfeilB().setEnabled(false);
   ZusatzspalteLeeren();
+  // The term fields no longer show the f that an integral shown could belong to.
+  IntegralF().SetText("");
   return false;
 }
 
@@ -166,5 +168,6 @@ bool HauptF::Funktionsauswertung() {
   GraphCanvas().Invalidate();
   fInRListeEinfuegen(RRR.Term2string());
   termsEditedSinceRun = false;
+  IntegralNeuRunden();
   return true;
 }

@@ -59,7 +59,7 @@ void HauptF::StellenWahlB_TextChanged(ComboBox& box) {
   const std::int32_t n = Auswertung::StellenzahlAus(box.Text());
   if (n == Stellenzahl) return;
   Stellenzahl = n;
-  if (Funktionsauswertung()) IntegralNeuRunden();
+  Funktionsauswertung();
 }
 
 void HauptF::KuerzReportB_Action(PushButton&) {

@@ -1,20 +1,13 @@
 #include <string>
 
 #include "algebra/TextSemantics.h"
-#include "algebra/Zahlen.h"
 #include "app/HauptF.h"
 
 namespace {
 
-double Grenze(const TextField& feld) {
-  std::string s = feld.Text();
-  Zahl::ZahlFilter(s);
-  return text::Val(s);
-}
-
 // The interval as both messages of the request name it: "[a;b]".
-std::string Intervall(double a, double b) {
-  return "[" + text::Str(a) + ";" + text::Str(b) + "]";
+std::string Intervall(const exact::Rational& a, const exact::Rational& b) {
+  return "[" + Auswertung::Grenztext(a) + ";" + Auswertung::Grenztext(b) + "]";
 }
 
 }  // namespace
@@ -35,26 +28,29 @@ void HauptF::IntegralB_Action(PushButton&) {
 
 // The stored integral is kept with what it belongs to, so whatever changed since (f, a bound, a
 // drawing that cleared NeueFunktion) a request shows only the integral of f over the bounds shown.
-// A drawing may clear NeueFunktion before an edit was analysed, so the edit is looked at too.
+// A drawing may clear NeueFunktion before an edit was analysed, so the edit is looked at too. A
+// refused run has emptied the result field.
 void HauptF::Integralanforderung() {
-  if ((NeueFunktion || termsEditedSinceRun) && !Funktionsauswertung()) {
+  if ((NeueFunktion || termsEditedSinceRun) && !Funktionsauswertung()) return;
+  const std::optional<exact::Rational> a = Auswertung::Grenze(vonF().Text());
+  const std::optional<exact::Rational> b = Auswertung::Grenze(bisF().Text());
+  if (!a || !b) {
     IntegralF().SetText("");
+    MsgBox(Auswertung::kGrenzeZuLang);
     return;
   }
-  const double a = Grenze(vonF());
-  const double b = Grenze(bisF());
-  vonF().SetText(text::Str(a));
-  bisF().SetText(text::Str(b));
+  vonF().SetText(Auswertung::Grenztext(*a));
+  bisF().SetText(Auswertung::Grenztext(*b));
   NeueGrenzen = false;
 
-  const Auswertung::Integralschluessel schluessel{RRR.Term2string(), a, b};
+  Auswertung::Integralschluessel schluessel{Auswertung::Integrand(RRR), *a, *b};
   if (IntegralSchluessel != schluessel) {
     IntegralSchluessel.reset();
     std::string luecke;
-    const bool darstellbar = Integriere(a, b, luecke);
+    const bool darstellbar = Integriere(*a, *b, luecke);
     if (!luecke.empty()) {
       IntegralF().SetText("");
-      MsgBox("Im Integrationsintervall " + Intervall(a, b) + " liegt die Definitionslücke " +
+      MsgBox("Im Integrationsintervall " + Intervall(*a, *b) + " liegt die Definitionslücke " +
              luecke);
       return;
     }
@@ -62,24 +58,31 @@ void HauptF::Integralanforderung() {
     // as if the button had done nothing.
     if (!darstellbar) {
       IntegralF().SetText("");
-      MsgBox("Das Integral über " + Intervall(a, b) +
+      MsgBox("Das Integral über " + Intervall(*a, *b) +
              " liegt außerhalb des Zahlenbereichs, den das Programm berechnen kann.");
       return;
     }
-    IntegralSchluessel = schluessel;
+    IntegralSchluessel = std::move(schluessel);
   }
   IntegralF().SetText(Integral.Rounded(Stellenzahl).Text());
 }
 
 void HauptF::IntegralNeuRunden() {
-  const Auswertung::Integralschluessel jetzt{RRR.Term2string(), Grenze(vonF()), Grenze(bisF())};
-  IntegralF().SetText(IntegralSchluessel == jetzt ? Integral.Rounded(Stellenzahl).Text() : "");
+  bool gehoert = false;
+  if (IntegralSchluessel) {
+    const std::optional<exact::Rational> a = Auswertung::Grenze(vonF().Text());
+    const std::optional<exact::Rational> b = Auswertung::Grenze(bisF().Text());
+    gehoert =
+        a && b &&
+        *IntegralSchluessel == Auswertung::Integralschluessel{Auswertung::Integrand(RRR), *a, *b};
+  }
+  IntegralF().SetText(gehoert ? Integral.Rounded(Stellenzahl).Text() : "");
 }
 
-bool HauptF::Integriere(double a, double b, std::string& gap) {
-  Auswertung::Integralwert w = Auswertung::Integriere(RRR, a, b);
-  if (!w.ok) {
-    gap = text::Str(w.luecke);
+bool HauptF::Integriere(const exact::Rational& a, const exact::Rational& b, std::string& gap) {
+  Auswertung::Integralwert w = Auswertung::Integriere(RRR, a, b, Stellenzahl);
+  if (!w.luecke.empty()) {
+    gap = std::move(w.luecke);
     return true;
   }
   if (!w.wert) return false;

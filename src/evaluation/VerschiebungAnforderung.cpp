@@ -59,7 +59,6 @@ void HauptF::Verschieben() {
     return;
   }
   NeueGrenzen = true;
-  IntegralF().SetText("");
   // The denominator is written even where the vector moves nothing sideways: a run beyond the
   // degree-sum limit leaves the typed texts, whose common whole-number factor f no longer has.
   TermfelderSchreiben(RRR.Zaehlertext(), RRR.Nennertext(), exakt ? RRR.exakt : nullptr);

@@ -1,5 +1,6 @@
-# Runs scripts/screenshot.sh into the build directory, as the README tells, and checks that it
-# wrote a PNG of the window's size; the picture itself changes with every change of the window.
+# Runs scripts/screenshot.sh into the build directory, as docs/development.md tells, and checks
+# that it wrote a PNG of the window's size; the picture itself changes with every change of the
+# window.
 execute_process(COMMAND ${SCRIPT} ${PICTURE} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed: ${rc}")

@@ -2,41 +2,21 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "EvaluationWindow.h"
 #include "Rundungsfaelle.h"
 #include "Wertefaelle.h"
-#include "evaluation/Wertetabelle.h"
 
 namespace {
 
 class ErgebnisrundungTest : public EvaluationWindow {
  protected:
   void WaehleStellen(int d) {
-    WaehleRundung(d == 0 ? "   ganze Zahlen"
+    WaehleRundung(d == 0   ? "   ganze Zahlen"
                   : d == 1 ? "    1 Dezimale"
                            : "    " + std::to_string(d) + " Dezimalen");
-  }
-
-  // The rows x, f, f' and f'' of the value table, paged through with the right arrow.
-  std::array<std::vector<std::string>, 4> Tabelle() {
-    const auto feld = [](std::size_t r, int c) {
-      return (r == 0 ? "x" : "y" + std::to_string(r)) + std::to_string(c) + "F";
-    };
-    std::array<std::vector<std::string>, 4> t;
-    for (int c = 1; c <= Auswertung::kSichtbareSpalten; ++c) {
-      if (Text(feld(0, c).c_str()).empty()) break;
-      for (std::size_t r = 0; r < 4; ++r) t[r].push_back(Text(feld(r, c).c_str()));
-    }
-    while (Aktiv("RPfeilB")) {
-      Druecke("RPfeilB");
-      for (std::size_t r = 0; r < 4; ++r)
-        t[r].push_back(Text(feld(r, Auswertung::kSichtbareSpalten).c_str()));
-    }
-    return t;
   }
 };
 
@@ -50,8 +30,13 @@ TEST_F(ErgebnisrundungTest, TheFirstTieRowsShowTheirNumbersRoundedOnce) {
     if (r.stellen > 6) continue;
     WaehleStellen(r.stellen);
     Analysiere(r.zaehler, r.nenner);
-    Rundungsanzeige a{Text("AusgF2"), Text("AusgF2N"), Text("AusgF1"), Text("AusgF1N"),
-                      std::nullopt,   Tabelle()[0],    window().RRR.Zl.grad() == 0};
+    Rundungsanzeige a{Text("AusgF2"),
+                      Text("AusgF2N"),
+                      Text("AusgF1"),
+                      Text("AusgF1N"),
+                      std::nullopt,
+                      Wertezeilen()[0],
+                      window().RRR.Zl.grad() == 0};
     if (Sichtbar("AsyAusgF")) a.asymptote = Text("AsyAusgF");
     std::string alle;
     for (const std::string& d : Abweichungen(r, a)) alle += "\n  " + d;
@@ -81,7 +66,7 @@ TEST_F(ErgebnisrundungTest, TheValueTableShowsValuesOnABoundaryRoundedOnce) {
     const Wertefall& w = rows[i];
     WaehleStellen(w.stellen);
     Analysiere(w.zaehler, w.nenner);
-    EXPECT_EQ(Tabelle(), w.zeilen) << w.name << ": " << w.zaehler << " / " << w.nenner;
+    EXPECT_EQ(Wertezeilen(), w.zeilen) << w.name << ": " << w.zaehler << " / " << w.nenner;
   }
   WaehleStellen(0);
   Analysiere("-x^4+30x^2-123.5", "1");

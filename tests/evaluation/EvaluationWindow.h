@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "OpenedWindowTest.h"
+#include "evaluation/Wertetabelle.h"
 
 // The opened window with helpers to read the fields and to choose the result rounding.
 class EvaluationWindow : public OpenedWindowTest {
@@ -11,4 +14,22 @@ class EvaluationWindow : public OpenedWindowTest {
   bool Sichtbar(const char* name) { return !control<QWidget>(name).isHidden(); }
   bool Aktiv(const char* name) { return control<QWidget>(name).isEnabled(); }
   void WaehleRundung(const std::string& item) { window().StellenWahlB().SetText(item); }
+
+  // The rows x, f, f' and f'' of the value table, paged through with the right arrow.
+  std::array<std::vector<std::string>, 4> Wertezeilen() {
+    const auto feld = [](std::size_t r, int c) {
+      return (r == 0 ? "x" : "y" + std::to_string(r)) + std::to_string(c) + "F";
+    };
+    std::array<std::vector<std::string>, 4> t;
+    for (int c = 1; c <= Auswertung::kSichtbareSpalten; ++c) {
+      if (Text(feld(0, c).c_str()).empty()) break;
+      for (std::size_t r = 0; r < 4; ++r) t[r].push_back(Text(feld(r, c).c_str()));
+    }
+    while (Aktiv("RPfeilB")) {
+      Druecke("RPfeilB");
+      for (std::size_t r = 0; r < 4; ++r)
+        t[r].push_back(Text(feld(r, Auswertung::kSichtbareSpalten).c_str()));
+    }
+    return t;
+  }
 };

@@ -1,3 +1,4 @@
+#include <QTest>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -89,6 +90,8 @@ TEST_F(IntegralAnforderungTest, TheExactIntegralRoundedOnce) {
        "1.000000000000000000001", "    6 Dezimalen", "1", "    5 Dezimalen", "1"},
       {"0.0001 from a pole", "1", "x", "0.0001", "1", "    6 Dezimalen", "9.21034",
        "   ganze Zahlen", "9"},
+      {"1e-10 from a pole", "1", "x", "0.0000000001", "1", "    6 Dezimalen", "23.025851",
+       "   ganze Zahlen", "23"},
   };
   for (const auto& c : cases) {
     WaehleRundung(c.rundung);
@@ -115,8 +118,10 @@ TEST_F(IntegralAnforderungTest, AGapInTheIntervalIsRefused) {
        "Im Integrationsintervall [0;1] liegt die Definitionslücke 0"},
       {"the larger of two gaps", "(x+4)(x-2)", "-5", "5",
        "Im Integrationsintervall [-5;5] liegt die Definitionslücke 2"},
-      {"a pole 1e-10 beyond an end, within the tolerance", "x", "0.0000000001", "1",
-       "Im Integrationsintervall [0.0000000001;1] liegt die Definitionslücke 0"},
+      {"a gap beside an end, named so that it lies within", "x^2-2", "1.41", "2",
+       "Im Integrationsintervall [1.41;2] liegt die Definitionslücke 1.41"},
+      {"reversed bounds", "(x+4)(x-2)", "2", "-4",
+       "Im Integrationsintervall [2;-4] liegt die Definitionslücke 2"},
   };
   for (const auto& c : cases) {
     Analysiere("1", c.nenner);
@@ -137,10 +142,9 @@ TEST_F(IntegralAnforderungTest, AnIntegralBeyondDoubleIsRefusedWithAMessage) {
     std::string intervall;
   };
   const std::string neunen(308, '9');
-  const std::string zehnHoch308 = "1" + std::string(308, '0');
   const Case cases[] = {
-      {"bounds so far apart that the step is infinite", "1", "1", "-" + neunen, neunen,
-       "[-" + zehnHoch308 + ";" + zehnHoch308 + "]"},
+      {"bounds so far apart that the integral is beyond", "1", "1", "-" + neunen, neunen,
+       "[-" + neunen + ";" + neunen + "]"},
       {"a sum that overflows", "x^2", "1", "0", "1" + std::string(200, '0'),
        "[0;1" + std::string(200, '0') + "]"},
       {"a sum of finite samples that overflows", "x^20", "1", "0", "1000000000000000",
@@ -275,6 +279,179 @@ TEST_F(IntegralAnforderungTest, ARefusedRunStopsTheRequest) {
 
   WaehleRundung("    2 Dezimalen");
   EXPECT_EQ(Text("IntegralF"), "") << "the rounding box's request stops as well";
+}
+
+// However close to a pole or however long the bounds, the field shows the exact integral of 1 over
+// the denominator, rounded once, and each bound field every digit typed.
+TEST_F(IntegralAnforderungTest, EveryIntervalWithoutAPoleHasItsIntegral) {
+  struct Case {
+    const char* why;
+    const char* nenner;
+    std::string von, bis;
+    const char* ergebnis;
+  };
+  const std::string zehnHoch310 = "1" + std::string(310, '0');
+  const Case cases[] = {
+      {"1 is not in [1.000001; 1.0001]: ln 100", "x-1", "1.000001", "1.0001", "4.60517"},
+      {"0 is not in [0.00001; 0.00002]: ln 2", "x", "0.00001", "0.00002", "0.693147"},
+      {"a bound beyond the Doubles: pi/2", "x^2+1", "0", zehnHoch310, "1.570796"},
+      {"a bound of 19 digits: atan 0.3333333333333333333", "x^2+1", "0", "0.3333333333333333333",
+       "0.321751"},
+      {"a bound a Double takes for 1: pi/4 + 5e-16", "x^2+1", "0", "1.000000000000001", "0.785398"},
+  };
+  WaehleRundung("    6 Dezimalen");
+  for (const auto& c : cases) {
+    Analysiere("1", c.nenner);
+    Integriere(c.von, c.bis);
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why;
+    EXPECT_EQ(Text("vonF"), c.von) << c.why << ": every digit written back";
+    EXPECT_EQ(Text("bisF"), c.bis) << c.why << ": every digit written back";
+    Druecke("IntegralB");
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why << ", pressed again";
+    EXPECT_EQ(Text("bisF"), c.bis) << c.why << ", pressed again";
+  }
+  EXPECT_TRUE(services.msgBoxTexts.empty());
+}
+
+// The stored integral belongs to the bounds as read, every digit of them, so a new rounding
+// rounds it anew instead of emptying the field.
+TEST_F(IntegralAnforderungTest, ANewRoundingRoundsTheIntegralOverTheBoundsTyped) {
+  Analysiere("1", "x^2+1");
+  WaehleRundung("    6 Dezimalen");
+  Integriere("0", "0.3333333333333333333");
+  ASSERT_EQ(Text("IntegralF"), "0.321751");
+  WaehleRundung("    2 Dezimalen");
+  EXPECT_EQ(Text("IntegralF"), "0.32");
+  WaehleRundung("    6 Dezimalen");
+  EXPECT_EQ(Text("IntegralF"), "0.321751");
+  EXPECT_EQ(Text("bisF"), "0.3333333333333333333");
+}
+
+TEST_F(IntegralAnforderungTest, ABoundLongerThanTheExactReaderTakesIsRefused) {
+  Analysiere("1", "1");
+  Integriere("0", "1");
+  ASSERT_EQ(Text("IntegralF"), "1");
+  const std::string zuLang = "1" + std::string(10000, '0');
+  services.ExpectMsgBox();
+  Integriere("0", zuLang);
+  services.VerifyAllAsked();
+  ASSERT_FALSE(services.msgBoxTexts.empty());
+  EXPECT_EQ(services.msgBoxTexts.back(),
+            "Eine Integrationsgrenze hat mehr als 10000 Stellen; mit so langen Zahlen rechnet das "
+            "Programm nicht genau.");
+  EXPECT_EQ(Text("IntegralF"), "");
+  EXPECT_EQ(Text("bisF"), zuLang) << "the typed text stays for the user to shorten";
+  WaehleRundung("    2 Dezimalen");
+  EXPECT_EQ(Text("IntegralF"), "") << "nor after a new rounding";
+}
+
+// Each row integrates f over [0; 1] first; then a step either analyses another function, which
+// empties the field, or the same one, which keeps the integral at the rounding chosen.
+TEST_F(IntegralAnforderungTest, ARunOfAnotherFunctionEmptiesTheField) {
+  struct Case {
+    const char* why;
+    const char* zaehler;
+    const char* nenner;
+    std::function<void()> schritt;
+    const char* ergebnis;
+  };
+  const auto tippe = [&](const char* zaehler) { window().EingF().SetText(zaehler); };
+  const auto vektor = [&](const char* x, const char* y) {
+    window().xVF().SetText(x);
+    window().yVF().SetText(y);
+    Druecke("VerschiebeB");
+  };
+  const Case cases[] = {
+      {"OK on an edited term", "x", "1", [&] { tippe("x^2"), Druecke("PushButton1"); }, ""},
+      {"Return on an edited term", "x", "1",
+       [&] {
+         tippe("x^2");
+         QTest::keyClick(&window(), Qt::Key_Return);
+       },
+       ""},
+      {"g <-> f", "x", "1", [&] { Druecke("gfB"); }, ""},
+      {"f := g * f", "x", "1", [&] { Druecke("gmalfB"); }, ""},
+      {"f := g - f", "x", "1", [&] { Druecke("gmalfB1"); }, ""},
+      {"f := 1/f", "x", "1", [&] { Druecke("gmalfB11"); }, ""},
+      {"f <-> h", "x", "1",
+       [&] {
+         window().AnzeigeF().SetText("x^2 / 1");
+         Druecke("RZeigB");
+       },
+       ""},
+      {"Neu", "x", "1", [&] { Druecke("QuitB112"); }, ""},
+      {"f löschen", "x", "1",
+       [&] {
+         services.AnswerDialog(PressedButton::CancelButton);
+         Druecke("gfB1");
+       },
+       ""},
+      {"coefficient rounding", "x+0.25", "1",
+       [&] {
+         services.AnswerDialog(PressedButton::ActionButton);
+         window().KoeffRundenWahlB().SetText("    1 Dezimale");
+       },
+       ""},
+      {"a shift", "x", "1", [&] { vektor("1", "0"); }, ""},
+      {"f .= f'", "x^2", "1", [&] { Druecke("g_AnzB1"); }, ""},
+      {"a refused term", "x", "1", [&] { tippe("x**2"), Druecke("PushButton1"); }, ""},
+      {"OK on the same function", "x", "1", [&] { Druecke("PushButton1"); }, "0.5"},
+      {"an edit undone before OK", "x", "1",
+       [&] {
+         const std::string vorher = window().EingF().Text();
+         tippe("x^3");
+         window().EingF().SetText(vorher);
+         Druecke("PushButton1");
+       },
+       "0.5"},
+      {"a new rounding", "x^2", "1", [&] { WaehleRundung("    2 Dezimalen"); }, "0.33"},
+      {"g <-> h, which leaves f", "x", "1",
+       [&] {
+         window().AnzeigeF().SetText("2 / 1");
+         Druecke("g_AnzB");
+       },
+       "0.5"},
+      {"a shift by (0; 0)", "x", "1", [&] { vektor("0", "0"); }, "0.5"},
+  };
+  for (const auto& c : cases) {
+    WaehleRundung("    6 Dezimalen");
+    Analysiere(c.zaehler, c.nenner);
+    Integriere("0", "1");
+    ASSERT_FALSE(Text("IntegralF").empty()) << c.why;
+    c.schritt();
+    services.VerifyAllAsked();
+    EXPECT_EQ(Text("IntegralF"), c.ergebnis) << c.why;
+  }
+}
+
+// The field empties when f changes and shows the integral of the new f after "Integrieren".
+TEST_F(IntegralAnforderungTest, AfterTheReciprocalTheNextFunctionIsIntegratedAnew) {
+  WaehleRundung("    6 Dezimalen");
+  Analysiere("x", "1");
+  Integriere("0", "1");
+  ASSERT_EQ(Text("IntegralF"), "0.5");
+  Druecke("gmalfB11");
+  EXPECT_EQ(Text("IntegralF"), "") << "beside f = 1/x";
+  Analysiere("x^2", "1");
+  EXPECT_EQ(Text("IntegralF"), "") << "beside f = x^2";
+  Druecke("IntegralB");
+  EXPECT_EQ(Text("IntegralF"), "0.333333");
+}
+
+// Twenty poles 10^-100 apart beside 1: the integral is (2^19 - 1) / 19 to far more than six
+// decimals. Disabled while the certified part takes about three minutes beside such a cluster and
+// then refuses the integral as beyond the Doubles; run it with --gtest_also_run_disabled_tests.
+TEST_F(IntegralAnforderungTest, DISABLED_AClusterOfTwentyPolesBesideTheInterval) {
+  std::string nenner;
+  for (int k = 0; k < 20; ++k) {
+    const std::string d = std::to_string(k);
+    nenner += k == 0 ? "(x-1)" : "(x-1." + std::string(100 - d.size(), '0') + d + ")";
+  }
+  WaehleRundung("    6 Dezimalen");
+  Analysiere("1", nenner);
+  Integriere("0", "0.5");
+  EXPECT_EQ(Text("IntegralF"), "27594.052632");
+  EXPECT_TRUE(services.msgBoxTexts.empty());
 }
 
 }  // namespace

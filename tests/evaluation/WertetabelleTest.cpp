@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CoreTest.h"
@@ -16,7 +17,24 @@
 
 namespace {
 
-using WertetabelleTest = CoreTest;
+class WertetabelleTest : public CoreTest {
+ protected:
+  // The table of zaehler / nenner read exactly, as the evaluation run fills it; its columns.
+  int Fuelle(const char* zaehler, const char* nenner, RationalT& f, Auswertung::Werte& w,
+             Auswertung::Tabellentexte& texte) {
+    const std::optional<exact::Polynomial> z = Parser::ExactTerm(zaehler);
+    const std::optional<exact::Polynomial> n = Parser::ExactTerm(nenner);
+    if (!z || !n || !z->RoundInto(f.Zl) || !n->RoundInto(f.Nn)) {
+      ADD_FAILURE() << zaehler << " / " << nenner << " is not read exactly";
+      return 0;
+    }
+    f.exakt = std::make_shared<const exact::Function>(*z, *n, f);
+    SetzeRR(kontext, f);
+    ZeroSet kp;
+    Analyse::FindeKP(f, kp);
+    return Auswertung::FuelleWertTab(kp, kontext.RR, w, texte);
+  }
+};
 
 TEST_F(WertetabelleTest, ColumnsHoldTheCriticalPointsAndTheValues) {
   RationalT f;
@@ -72,17 +90,9 @@ TEST_F(WertetabelleTest, ExactValuesAreZeroOnlyAtExactZeros) {
   };
   for (const auto& c : cases) {
     RationalT f;
-    const std::optional<exact::Polynomial> zaehler = Parser::ExactTerm(c.zaehler);
-    const std::optional<exact::Polynomial> nenner = Parser::ExactTerm(c.nenner);
-    ASSERT_TRUE(zaehler && nenner) << c.why;
-    ASSERT_TRUE(zaehler->RoundInto(f.Zl) && nenner->RoundInto(f.Nn)) << c.why;
-    f.exakt = std::make_shared<const exact::Function>(*zaehler, *nenner, f);
-    SetzeRR(kontext, f);
-    ZeroSet kp;
-    Analyse::FindeKP(f, kp);
     Auswertung::Werte w{};
     Auswertung::Tabellentexte x{};
-    const int n = Auswertung::FuelleWertTab(kp, kontext.RR, w, x);
+    const int n = Fuelle(c.zaehler, c.nenner, f, w, x);
     for (int s = 1; s <= n; ++s)
       for (int i = 0; i <= 2; ++i) {
         const std::optional<double> v = f.exakt->Value(i, w[0][s]);
@@ -96,6 +106,66 @@ TEST_F(WertetabelleTest, ExactValuesAreZeroOnlyAtExactZeros) {
         // x lies within 1e-13 of the true point, which f' there multiplies by 8e14.
         EXPECT_NEAR(w[r][s + 1], c.spalten[s][r], std::max(std::abs(c.spalten[s][r]) * 1e-5, 1e-13))
             << c.why << ", row " << r;
+  }
+}
+
+// Critical points, zeros and poles closer to one another than to the next Double, on a Double such
+// as -1/4 or between two such as beside 0.1: each column shows its own point's values, rounded
+// once, also where the Double of its point is a pole; a value beyond the Doubles at the point, not
+// at its Double, leaves its cell empty.
+TEST_F(WertetabelleTest, ValuesBesideACloseZeroOrPoleAreThoseOfTheirOwnPoint) {
+  const std::string poleBeside30_7 = "(x-30.7)(x-30.7" + std::string(78, '0') + "1)";
+  const std::string doublePoleBesideAQuarter = "(x-0.25" + std::string(198, '0') + "1)^2";
+  struct Case {
+    const char* why;
+    const char* zaehler;
+    const char* nenner;
+    std::int32_t stellenzahl;
+    std::vector<std::array<std::string, 4>> spalten;
+  };
+  const Case cases[] = {
+      {"critical points 5e-18 and 1e-17 above the one at -1/4",
+       "0.75+(x+0.25)^3-0.000000000000000015(x+0.25)^2",
+       "1",
+       1,
+       {{"-1.2", "0", "2.5", "-5.5"}, {"-0.2", "0.7", "0", "0"}}},
+      {"the same between the two Doubles beside 0.1",
+       "0.75+(x-0.1)^3-0.0000000000000000045(x-0.1)^2",
+       "1",
+       1,
+       {{"-0.8", "0", "2.5", "-5.5"}, {"0.1", "0.7", "0", "0"}}},
+      {"a critical point whose Double is the pole -1/4",
+       "1",
+       "(4x+1)(x+0.24999999999999999)",
+       1,
+       {{"-0.2", "-10000000000000000000000000000000000", "0",
+         "-800000000000000000000000000000000000000000000000000000000000000000000"}}},
+      {"a critical point between two poles between the two Doubles beside 0.1",
+       "1",
+       "(x-0.1)(x-0.100000000000000001)",
+       1,
+       {{"0.1", "-4000000000000000000000000000000000000", "0",
+         "-32000000000000000000000000000000000000000000000000000000000000000000000000"}}},
+      {"f'' beyond the Doubles at the point between poles 1e-80 apart, not at its Double",
+       "1",
+       poleBeside30_7.c_str(),
+       1,
+       {{"30.7", "-4" + std::string(160, '0'), "0", ""}}},
+      {"f beyond them at the Double 1/4 of a point 1.5e-17 above it, not at the point",
+       "(x-0.250000000000000005)",
+       doublePoleBesideAQuarter.c_str(),
+       1,
+       {{"0.3", "44444444444444444.4", "-1481481481481481481481481481481481.5", "0"}}},
+  };
+  for (const auto& c : cases) {
+    kontext.Stellenzahl = c.stellenzahl;
+    RationalT f;
+    Auswertung::Werte w{};
+    Auswertung::Tabellentexte x{};
+    ASSERT_EQ(Fuelle(c.zaehler, c.nenner, f, w, x), static_cast<int>(c.spalten.size())) << c.why;
+    for (std::size_t s = 0; s < c.spalten.size(); ++s)
+      for (std::size_t r = 0; r < 4; ++r)
+        EXPECT_EQ(x[r][s + 1], c.spalten[s][r]) << c.why << ", column " << s + 1 << ", row " << r;
   }
 }
 

@@ -266,6 +266,11 @@ TEST_F(ExakteNullstellenTest, NullstellentextRoundsEveryZeroExactly) {
       {"309 threes", "x-" + threes, 6, "0.333333"},
       {"309 ones", "x+" + ones, 6, "-0.111111"},
       {"400 threes beside 2", "(x-2)(x-0." + std::string(400, '3') + ")", 6, "0.333333  ,  2"},
+      {"a zero 1e-17 above the zero -1/4, the upper one listed", "(4x+1)(x+0.24999999999999999)", 1,
+       "-0.2"},
+      {"the same in two factors", "(4x+1)^2(x+0.24999999999999999)", 1, "-0.2"},
+      {"irrational zeros 2e-17 beside -1/4 and 1/4", "(x-0.25)(x^2-0.06249999999999999)", 1,
+       "-0.2  ,  0.3"},
   };
   for (const auto& c : cases) {
     kontext.Stellenzahl = c.stellenzahl;

@@ -116,6 +116,13 @@ TEST_F(FaktorformTest, ExactFactorForms) {
        " x * x"},
       {"a rest whose factor has irrational coefficients", "x^3-2", 1,
        "(1.6  + 1.3x  + x^2  ) * ( x-1.3)"},
+      {"a zero 1e-17 above the zero -1/4, closer than the next Double",
+       "(4x+1)(x+0.24999999999999999)", 1, " ( x + 0.3) * ( x + 0.2) * 4"},
+      {"the same in two factors", "(4x+1)^2(x+0.24999999999999999)", 1,
+       " ( x + 0.3)^2 * ( x + 0.2) * 16"},
+      {"irrational zeros 2e-17 beside -1/4 and 1/4, with a rest",
+       "(x+0.25)(x^2-0.06249999999999999)(x^2+1)", 1,
+       "(1  + x^2  ) * ( x + 0.3) * ( x + 0.2) * ( x-0.2)"},
   };
   for (const auto& c : cases) {
     kontext.Stellenzahl = c.stellenzahl;

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "algebra/RationalT.h"
+#include "exact/function/Operations.h"
 #include "exact/function/TermText.h"
 #include "exact/value/RoundedValue.h"
 
@@ -235,25 +237,38 @@ std::array<std::optional<Function::ValueAtZero>, 3> Function::Values(SeriesAtZer
   // decimal itself if x is the zero, and otherwise the point from which the bounds at the zero
   // start. All are known before the first rounding, so that the balls there start with the bits
   // that each needs.
+  const RealZero& z = at.Point();
   std::array<Rational, 3> v;
-  std::array<std::optional<double>, 3> atX;
-  for (int i = 0; i <= 2; ++i) {
+  std::array<bool, 3> pole{};
+  // Beside the zero, closer than the next Double, x may be a pole or have a value beyond the
+  // Doubles while the zero has none: the bounds there then start from its bracket alone, an
+  // infinite Double of the value at x leaving out those from Doubles.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  std::array<double, 3> atX{kNone, kNone, kNone};
+  for (std::size_t i = 0; i <= 2; ++i) {
     if (!((orders >> i) & 1)) continue;
-    const Quotient& q = Derivative(i);
-    if (!Polynomial::QuotientAt(q.numerator, q.denominator, at.Point().x,
-                                v[static_cast<std::size_t>(i)].get()))
-      continue;
-    atX[static_cast<std::size_t>(i)] = Nearest(v[static_cast<std::size_t>(i)]);
-    if (atX[static_cast<std::size_t>(i)]) at.Expect(*atX[static_cast<std::size_t>(i)], decimals);
+    const Quotient& q = Derivative(static_cast<int>(i));
+    pole[i] = !Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v[i].get());
+    if (!pole[i]) atX[i] = Nearest(v[i]).value_or(kNone);
+    at.Expect(atX[i], decimals);
   }
   std::array<std::optional<ValueAtZero>, 3> values;
-  for (int i = 0; i <= 2; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    if (!atX[k]) continue;
-    const Quotient& q = Derivative(i);
-    if (const std::optional<Decimal> shown =
-            Rounded(q.numerator, q.denominator, at, i, v[k], *atX[k], decimals))
-      values[k] = ValueAtZero{*atX[k], *shown};
+  for (std::size_t i = 0; i <= 2; ++i) {
+    if (!((orders >> i) & 1) || (z.signAtLo == 0 && atX[i] == kNone)) continue;
+    const Quotient& q = Derivative(static_cast<int>(i));
+    const std::optional<Decimal> shown =
+        Rounded(q.numerator, q.denominator, at, static_cast<int>(i), pole[i] ? nullptr : &v[i],
+                atX[i], decimals);
+    if (!shown) continue;
+    // Whether the value lies beyond the Doubles is decided at the zero too; below 10^308 it
+    // never does.
+    const std::string& m = shown->magnitude;
+    if (atX[i] != kNone && std::min(m.find('.'), m.size()) < 309) {
+      values[i] = ValueAtZero{atX[i], *shown};
+      continue;
+    }
+    const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
+    if (atShown) values[i] = ValueAtZero{atX[i] != kNone ? atX[i] : *atShown, *shown};
   }
   return values;
 }

@@ -56,7 +56,8 @@ class Function {
   // At the zero of the series, for each order i whose bit is set in orders: the value at its
   // Double x as Value(i, x) gives it, and the value at the zero itself rounded once to decimals,
   // also where the zero is irrational or the value's nearest Double lies on the other side of a
-  // rounding boundary; nothing where Value(i, x) gives nothing.
+  // rounding boundary; nothing where the zero is a pole or its value lies beyond the Double
+  // range. Where x has no value or none within the range, the Double is that of the decimal.
   struct ValueAtZero {
     double atX;
     Decimal shown;

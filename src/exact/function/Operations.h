@@ -17,6 +17,7 @@ namespace exact {
 struct Terms {
   Polynomial numerator;
   Polynomial denominator;
+  bool operator==(const Terms&) const = default;
 };
 
 // Said where a result is refused because its term text would hold a number longer than the

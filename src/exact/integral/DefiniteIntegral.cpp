@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "exact/integral/IntegralParts.h"
 #include "exact/integral/Quadrature.h"
@@ -103,22 +106,10 @@ void AddDifference(Rational& sum, const Polynomial& n, const Polynomial& d, cons
   fmpq_sub(sum.get(), sum.get(), va.get());
 }
 
-// Whether the zero z of p lies above x (up) or below it; p does not vanish at x.
-bool Beyond(const Polynomial& p, const RealZero& z, const Rational& x, bool up) {
-  const Rational lo = z.Lo();
-  const Rational hi = z.Hi();
-  const int toLo = fmpq_cmp(lo.get(), x.get());
-  const int toHi = fmpq_cmp(hi.get(), x.get());
-  if (up ? toLo >= 0 && toHi > 0 : toHi <= 0 && toLo < 0) return true;
-  if (up ? toHi <= 0 : toLo >= 0) return false;
-  // x lies strictly inside the bracket, where p has the sign below the zero on x's side of it.
-  return (p.SignAt(x) == z.signAtLo) == up;
-}
-
-// The Double of the lowest real zero of the square-free d inside [lo; hi], decided exactly; d has
-// none at lo or hi. The isolation leaves out zeros beyond the largest Double, so where a bound lies
-// beyond it, the zeros are those of d(2^k x) with both bounds scaled within.
-std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const Rational& hi) {
+// The largest real zero of the square-free d in the closed interval [lo; hi], decided exactly.
+// The isolation leaves out zeros beyond the largest Double, so where a bound lies beyond it, the
+// zeros are those of d(2^k x) with both bounds scaled within, and the zero found is scaled back.
+std::optional<Pole> LargestPoleIn(const Polynomial& d, const Rational& lo, const Rational& hi) {
   const auto magnitude = [](const Rational& q) {
     return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
            static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
@@ -135,9 +126,23 @@ std::optional<double> PoleInside(const Polynomial& d, const Rational& lo, const 
     fmpq_div_2exp(l.get(), lo.get(), static_cast<flint_bitcnt_t>(k));
     fmpq_div_2exp(h.get(), hi.get(), static_cast<flint_bitcnt_t>(k));
   }
-  for (const RealZero& z : RealZeros(scaled))
-    if (Beyond(scaled, z, l, true) && Beyond(scaled, z, h, false))
-      return std::ldexp(z.x, static_cast<int>(k));
+  const std::vector<RealZero> zeros = RealZeros(scaled);
+  for (auto z = zeros.rbegin(); z != zeros.rend(); ++z) {
+    if (Side(scaled, *z, h) > 0) continue;
+    if (Side(scaled, *z, l) < 0) return std::nullopt;
+    Pole pole{d, *z};
+    if (k > 0) {
+      const auto e = static_cast<int>(k);
+      pole.zero.x = std::ldexp(z->x, e);
+      pole.zero.lo = std::ldexp(z->lo, e);
+      pole.zero.hi = std::ldexp(z->hi, e);
+      auto within = std::make_shared<std::pair<Rational, Rational>>(z->Lo(), z->Hi());
+      fmpq_mul_2exp(within->first.get(), within->first.get(), static_cast<flint_bitcnt_t>(k));
+      fmpq_mul_2exp(within->second.get(), within->second.get(), static_cast<flint_bitcnt_t>(k));
+      pole.zero.within = std::move(within);
+    }
+    return pole;
+  }
   return std::nullopt;
 }
 
@@ -149,22 +154,16 @@ DefiniteIntegral::OrPole DefiniteIntegral::Of(const Polynomial& n, const Polynom
   const Polynomial numerator = n.Quotient(common);
   const Polynomial denominator = d.Quotient(common);
   OrPole result;
-  for (const Rational* end : {&a, &b}) {
-    if (denominator.SignAt(*end) == 0) {
-      result.pole = end->ToDouble();
-      return result;
-    }
-  }
   DefiniteIntegral integral;
-  if (fmpq_equal(a.get(), b.get())) {
+  if (fmpq_equal(a.get(), b.get()) && denominator.SignAt(a) != 0) {
     result.integral = integral;
     return result;
   }
   const IntegralParts parts = SplitIntegral(numerator, denominator);
   const bool ascending = fmpq_cmp(a.get(), b.get()) < 0;
-  if (const std::optional<double> pole =
-          PoleInside(parts.logDenominator, ascending ? a : b, ascending ? b : a)) {
-    result.pole = *pole;
+  if (std::optional<Pole> pole =
+          LargestPoleIn(parts.logDenominator, ascending ? a : b, ascending ? b : a)) {
+    result.pole = std::move(*pole);
     return result;
   }
   integral.a_ = a;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "exact/integral/Pole.h"
 #include "exact/number/Ball.h"
 #include "exact/number/Decimal.h"
 #include "exact/polynomial/Polynomial.h"
@@ -68,8 +69,8 @@ class DefiniteIntegral {
 
 struct DefiniteIntegral::OrPole {
   std::optional<DefiniteIntegral> integral;
-  // Where integral is empty: the nearest Double of a pole in the closed interval.
-  double pole = 0;
+  // Where integral is empty: the largest pole in the closed interval, decided exactly.
+  Pole pole;
 };
 
 }  // namespace exact

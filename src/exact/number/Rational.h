@@ -22,6 +22,7 @@ class Rational {
     return *this;
   }
 
+  bool operator==(const Rational& o) const { return fmpq_equal(q_, o.q_) != 0; }
   int Sign() const { return fmpq_sgn(q_); }
   // The nearest Double, ties to even; an infinity beyond the Double range.
   double ToDouble() const;

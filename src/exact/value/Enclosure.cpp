@@ -130,9 +130,13 @@ std::optional<Bounds> QuotientBoundsNear(const Polynomial& p, const Polynomial& 
   const double moveBottom = r * bottom.slope;
   const double least = std::abs(bottom.value) - bottom.error - moveBottom;
   if (!(least > 0) || !std::isfinite(top.error)) return std::nullopt;
+  // A denominator has no Double from 2^1024 on, where the whole coefficients may still have one.
+  const fmpz* denTop = p.get()->den;
+  const fmpz* denBottom = q.get()->den;
+  if (fmpz_bits(denTop) > 1000 || fmpz_bits(denBottom) > 1000) return std::nullopt;
   // p / q = (top / bottom) (den q / den p): near moves by at most
   // (moveTop (den q / den p) + |near| moveBottom) / least, to which its own rounding adds.
-  const double dens = fmpz_get_d(q.get()->den) / fmpz_get_d(p.get()->den);
+  const double dens = fmpz_get_d(denBottom) / fmpz_get_d(denTop);
   const double error = ((moveTop * std::abs(dens) + std::abs(near) * moveBottom) / least +
                         std::abs(near) * 8 * kUnit) *
                        1.125;

@@ -134,8 +134,8 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
 }
 
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, SeriesAtZero& f, int order,
-                               const Rational& atX, double near, int decimals) {
-  return RoundedAtZero(p, q, f, order, near, &atX, decimals);
+                               const Rational* atX, double near, int decimals) {
+  return RoundedAtZero(p, q, f, order, near, atX, decimals);
 }
 
 }  // namespace exact

@@ -23,9 +23,10 @@ std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const P
 // that exact value mostly decide it.
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
                                const RealZero& z, const Rational& atX, double near, int decimals);
-// The same where p / q is the derivative of f of the given order and the balls come from f's
-// series at z, which the values of f's derivatives at z share.
+// The same where p / q is the derivative of f of the given order, atX, where given, is
+// p(z.x) / q(z.x), and the balls come from f's series at z, which the values of f's derivatives
+// at z share.
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, SeriesAtZero& f, int order,
-                               const Rational& atX, double near, int decimals);
+                               const Rational* atX, double near, int decimals);
 
 }  // namespace exact

@@ -4,10 +4,12 @@
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
+#include <flint/fmpz_vec.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -134,10 +136,37 @@ class SignsNear {
   const Piece* piece_;
 };
 
+// A point strictly between the zero e of the square-free p and every other zero of p, above e
+// (up) or below it: e moved by a power of two below |W1| / (|W1| + max |Wk|) for the whole-number
+// Taylor coefficients W of p at e, which by Cauchy's bound on the zeros of sum W_k y^(k - 1) is
+// less than the distance of every other zero.
+Rational Beside(const Polynomial& p, const Rational& e, bool up) {
+  Polynomial shift = Polynomial::X();
+  fmpq_poly_set_coeff_fmpq(shift.get(), 0, e.get());
+  Polynomial taylor;
+  fmpq_poly_compose(taylor.get(), p.get(), shift.get());
+  const fmpz* w = taylor.get()->coeffs;
+  const slong n = fmpq_poly_length(taylor.get());
+  const auto slope = static_cast<slong>(fmpz_bits(w + 1));
+  const slong rest = std::abs(_fmpz_vec_max_bits(w + 2, n - 2));
+  Rational step;
+  fmpq_one(step.get());
+  fmpq_div_2exp(step.get(), step.get(),
+                static_cast<flint_bitcnt_t>(std::max(slope, rest) + 2 - slope));
+  if (!up) fmpq_neg(step.get(), step.get());
+  Rational r;
+  fmpq_add(r.get(), e.get(), step.get());
+  return r;
+}
+
 // The zero z between the neighbouring Doubles that hold it; below is the sign of p just below z.
 // Every Double strictly between the outward ends of z's interval lies within it, where the sign
 // of p tells the side of z; the search starts from the guess and widens its steps away from it.
-std::optional<RealZero> Narrowed(SignsAtDoubles& doubles, const Isolated& z, int below) {
+// An end of z's interval may be another zero of p, found there exactly (zeroAtLo, zeroAtHi);
+// where no Double lies between it and z, z's bracket ends beside it instead, so that the bracket
+// holds z alone and every sign at its ends tells a side of z.
+std::optional<RealZero> Narrowed(SignsAtDoubles& doubles, const Isolated& z, int below,
+                                 bool zeroAtLo, bool zeroAtHi) {
   std::int64_t lo = Key(Outward(z.lo, false));
   std::int64_t hi = Key(Outward(z.hi, true));
   SignsNear signs(doubles, z);
@@ -191,10 +220,15 @@ std::optional<RealZero> Narrowed(SignsAtDoubles& doubles, const Isolated& z, int
   RealZero r{0, a, b, below, nullptr};
   const Rational atA(a);
   const Rational atB(b);
-  if (fmpq_cmp(z.lo.get(), atA.get()) > 0 || fmpq_cmp(z.hi.get(), atB.get()) < 0)
+  const bool fromLo = fmpq_cmp(z.lo.get(), atA.get()) >= 0;
+  const bool toHi = fmpq_cmp(z.hi.get(), atB.get()) <= 0;
+  const bool besideLo = fromLo && zeroAtLo;
+  const bool besideHi = toHi && zeroAtHi;
+  if ((fromLo && !fmpq_equal(z.lo.get(), atA.get())) ||
+      (toHi && !fmpq_equal(z.hi.get(), atB.get())) || besideLo || besideHi)
     r.within = std::make_shared<const std::pair<Rational, Rational>>(
-        fmpq_cmp(z.lo.get(), atA.get()) > 0 ? z.lo : atA,
-        fmpq_cmp(z.hi.get(), atB.get()) < 0 ? z.hi : atB);
+        besideLo ? Beside(doubles.Exact(), z.lo, true) : (fromLo ? z.lo : atA),
+        besideHi ? Beside(doubles.Exact(), z.hi, false) : (toHi ? z.hi : atB));
   // The nearer end, by the side of z the midpoint lies on; at the midpoint itself, the even one.
   Rational mid;
   fmpq_add(mid.get(), atA.get(), atB.get());
@@ -240,8 +274,16 @@ std::vector<RealZero> RealZeros(const Polynomial& p) {
   int below = fmpz_sgn(p.get()->coeffs + n) * (n % 2 == 0 ? 1 : -1);
   std::vector<RealZero> narrowed;
   SignsAtDoubles signs(p);
-  for (const Isolated& z : zeros) {
-    if (const std::optional<RealZero> r = Narrowed(signs, z, below)) narrowed.push_back(*r);
+  // A zero found exactly at a halving point may end the interval of the next one.
+  const auto at = [&zeros](std::size_t i, const Rational& end) {
+    return i < zeros.size() && fmpq_equal(zeros[i].lo.get(), zeros[i].hi.get()) &&
+           fmpq_equal(zeros[i].lo.get(), end.get());
+  };
+  for (std::size_t i = 0; i < zeros.size(); ++i) {
+    const Isolated& z = zeros[i];
+    if (const std::optional<RealZero> r =
+            Narrowed(signs, z, below, i > 0 && at(i - 1, z.lo), at(i + 1, z.hi)))
+      narrowed.push_back(*r);
     below = -below;
   }
   return narrowed;

@@ -154,7 +154,5 @@ void HauptF::g_AnzB1_Action(PushButton&) {
     TermfelderSchreiben(RRR.Zl.Term2String(), Register::NennerText(RRR.Nn.Term2String(), RRR.Np),
                         nullptr);
   }
-  // The integral shown belonged to the former f.
-  IntegralF().SetText("");
   Funktionsauswertung();
 }

@@ -82,7 +82,89 @@ TEST(DefiniteIntegralTest, APoleInTheClosedIntervalIsRefused) {
   for (const auto& c : cases) {
     const auto r = Integral(c.zaehler, c.nenner, c.a, c.b);
     EXPECT_FALSE(r.integral.has_value()) << c.why;
-    EXPECT_EQ(r.pole, c.pole) << c.why;
+    EXPECT_EQ(r.pole.zero.x, c.pole) << c.why;
+  }
+}
+
+// A pole is in the closed interval or not, however close to a bound it lies: the pole found is
+// shown at 12 decimals, else the integral at 6.
+TEST(DefiniteIntegralTest, ThePoleDecisionIsExact) {
+  struct Case {
+    const char* why;
+    std::string nenner;
+    std::string a;
+    std::string b;
+    std::string pole;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"at the lower bound", "x-1", "1", "2", "1", ""},
+      {"at the upper bound", "x-1", "0", "1", "1", ""},
+      {"1e-12 inside the lower bound", "x-1", "0.999999999999", "2", "1", ""},
+      {"1e-12 beyond the lower bound", "x-1", "1.000000000001", "2", "", "27.631021"},
+      {"1e-12 inside the upper bound", "x-1.000000000001", "0", "1.000000000002", "1.000000000001",
+       ""},
+      {"1e-12 beyond the upper bound", "x-1.000000000001", "0", "1", "", "-27.631021"},
+      {"an irrational pole just beyond the upper bound", "x^2-2", "0", "1.414213562373", "",
+       "-10.968678"},
+      {"an irrational pole just inside the upper bound", "x^2-2", "0", "1.414213562374",
+       "1.414213562373", ""},
+      {"an irrational pole just beyond the lower bound", "x^2-2", "1.414213562374", "2", "",
+       "9.548724"},
+      {"an irrational pole just inside the lower bound", "x^2-2", "1.414213562373", "2",
+       "1.414213562373", ""},
+      {"reversed bounds 1e-12 beyond a pole", "x-1", "2", "1.000000000001", "", "-27.631021"},
+      {"reversed bounds on a pole", "x-1", "2", "1", "1", ""},
+      {"reversed bounds around two poles: the larger", "(x+4)(x-2)", "5", "-5", "2", ""},
+      {"the larger pole, not the one at the lower bound", "(x+4)(x-2)", "-4", "5", "2", ""},
+      {"a long pole at a long bound", "x-0.3333333333333333333", "0", "0.3333333333333333333",
+       "0.333333333333", ""},
+      {"beyond the largest Double", "x-1" + std::string(309, '0') + ".5", "0",
+       "2" + std::string(309, '0'), "1" + std::string(309, '0') + ".5", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = Integral("1", c.nenner, c.a, c.b);
+    ASSERT_EQ(r.integral.has_value(), c.pole.empty()) << c.why;
+    if (r.integral) {
+      EXPECT_EQ(r.integral->Rounded(6).Text(), c.shown) << c.why;
+    } else {
+      EXPECT_EQ(r.pole.Rounded(12).Text(), c.pole) << c.why;
+    }
+  }
+}
+
+// A pole is named at the decimals asked for, or with more where it lies within half a unit of the
+// last place from an end, so the number named lies in the interval; at most with the ends' own.
+TEST(DefiniteIntegralTest, APoleBesideAnEndIsNamedWithinTheInterval) {
+  struct Case {
+    const char* why;
+    const char* nenner;
+    std::string lo;
+    std::string hi;
+    int decimals;
+    int most;
+    std::string named;
+  };
+  const std::string zweiDrittel = "0." + std::string(9998, '6') + "7";
+  const Case cases[] = {
+      {"far from both ends", "3x-2", "0", "1", 6, 0, "0.666667"},
+      {"at the ends' decimals already", "3x-2", "0", "0.7", 1, 1, "0.7"},
+      {"within half a unit of the upper end", "3x-2", "0", "0.6667", 2, 4, "0.6667"},
+      {"a pole 10^-10000 / 3 below an end of 9999 decimals", "3x-2", "0", zweiDrittel, 6, 9999,
+       zweiDrittel},
+      {"3e-25 below an end of 40 decimals: 25 decimals", "3x^2-2", "0",
+       "0.816496580927726032732428324901963797322", 6, 39, "0.816496580927726032732428"},
+      {"3e-25 above an end of 40 decimals: 25 decimals", "3x^2-2",
+       "0.8164965809277260327324277249019637973219", "1", 6, 40, "0.816496580927726032732428"},
+      {"at an end", "x-0.25", "0.25", "1", 0, 2, "0.25"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Integral("1", c.nenner, c.lo, c.hi);
+    ASSERT_FALSE(r.integral.has_value()) << c.why;
+    EXPECT_EQ(r.pole.RoundedWithin(exact::ValueOf(c.lo), exact::ValueOf(c.hi), c.decimals, c.most)
+                  .Text(),
+              c.named)
+        << c.why;
   }
 }
 

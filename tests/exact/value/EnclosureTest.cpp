@@ -181,4 +181,50 @@ TEST(EnclosureTest, ValuesBesideABoundaryAtCriticalPointsRoundToTheirSide) {
   }
 }
 
+// The Doubles' bounds over a bracket hold every value there, or there are none: also where a
+// denominator lies beyond the Doubles while the whole-number coefficients do not.
+TEST(EnclosureTest, BoundsNearHoldTheValuesOverTheBracketOrAreNone) {
+  // 2^1019 x + 1 over 2^1030, and x + 1 over 2^10.
+  const auto power = [](long e) {
+    Rational r;
+    fmpq_one(r.get());
+    if (e >= 0) {
+      fmpq_mul_2exp(r.get(), r.get(), static_cast<flint_bitcnt_t>(e));
+    } else {
+      fmpq_div_2exp(r.get(), r.get(), static_cast<flint_bitcnt_t>(-e));
+    }
+    return r;
+  };
+  Polynomial wide;
+  fmpq_poly_set_coeff_fmpq(wide.get(), 1, power(-11).get());
+  fmpq_poly_set_coeff_fmpq(wide.get(), 0, power(-1030).get());
+  Polynomial bottom = Term("x+1");
+  fmpq_poly_scalar_mul_fmpq(bottom.get(), bottom.get(), power(-10).get());
+  const Polynomial one = Polynomial::Constant(1);
+  const struct {
+    const char* why;
+    Polynomial p;
+    Polynomial q;
+    bool withinTheDoubles;
+  } cases[] = {
+      {"the numerator's denominator beyond the Doubles", wide, one, false},
+      {"both beyond them", wide, wide, false},
+      {"the denominator's denominator beyond them", one, wide, false},
+      {"both within them", Term("0.001x+0.5"), bottom, true},
+  };
+  const RealZero z{0.25, 0.25, 0.5, -1, {}};
+  for (const auto& c : cases) {
+    const double near = AtX(c.p, c.q, z.x).ToDouble();
+    const std::optional<exact::Bounds> b = exact::QuotientBoundsNear(c.p, c.q, z, near);
+    EXPECT_TRUE(b || !c.withinTheDoubles) << c.why;
+    if (!b) continue;
+    for (const Rational& x : {z.Lo(), z.Hi()}) {
+      Rational v = c.p.ValueAt(x);
+      fmpq_div(v.get(), v.get(), c.q.ValueAt(x).get());
+      EXPECT_LE(fmpq_cmp(b->lower.get(), v.get()), 0) << c.why;
+      EXPECT_GE(fmpq_cmp(b->upper.get(), v.get()), 0) << c.why;
+    }
+  }
+}
+
 }  // namespace

@@ -116,6 +116,9 @@ TEST(RealZerosTest, EachZeroIsItsNearestDoubleBetweenNeighbouringDoubles) {
   Zeros below = Product({"1", tiny});
   below.nearest = {0, 1};
   Zeros sqrt2{Term("x^2-2"), {-std::sqrt(2.0), std::sqrt(2.0)}};
+  // The zeros of x^2 - 0.06250000000000001 lie 2e-17 from -1/4 and 1/4, nearer to them than to
+  // any other Double.
+  Zeros onAQuarter{Term("(x-0.25)(x^2-0.06250000000000001)"), {-0.25, 0.25, 0.25}};
   const IsolationCase cases[] = {
       {"five zeros 1e-6 apart", Product(Steps("1", 5, "0.000001"))},
       {"two clusters 1e-6 apart, on either side of 0",
@@ -137,13 +140,28 @@ TEST(RealZerosTest, EachZeroIsItsNearestDoubleBetweenNeighbouringDoubles) {
        Product({"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"})},
       {"two zeros 1000 apart near 1e20, within one Double spacing",
        Product({"100000000000000001000", "100000000000000002000", "-100000000000000001000"})},
+      {"a zero 1e-17 above the halving point -1/4, itself a zero",
+       Product({"-0.25", "-0.24999999999999999"})},
+      {"a zero 1e-18 above the halving point -1/8, itself a zero",
+       Product({"-0.125", "-0.124999999999999999"})},
+      {"a zero 1e-17 above the halving point 1/4", Product({"0.25", "0.25000000000000001"})},
+      {"a zero 1e-17 below the halving point 1/2", Product({"0.5", "0.49999999999999999"})},
+      {"zeros 1e-17 on either side of 1/4",
+       Product({"0.24999999999999999", "0.25", "0.25000000000000001"})},
+      {"a zero 1e-300 above 1/4", Product({"0.25", "0.25" + std::string(299, '0') + "1"})},
+      {"a zero 2e-17 above 1/4, irrational", onAQuarter},
   };
   for (const IsolationCase& c : cases) {
     const std::vector<RealZero> zeros = exact::RealZeros(c.zeros.p);
     ASSERT_EQ(zeros.size(), c.zeros.nearest.size()) << c.why;
-    for (std::size_t i = 0; i < zeros.size(); ++i)
-      ExpectBracketed(c.zeros.p, zeros[i], c.zeros.nearest[i],
-                      std::string(c.why) + ", zero " + std::to_string(i));
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+      const std::string why = std::string(c.why) + ", zero " + std::to_string(i);
+      ExpectBracketed(c.zeros.p, zeros[i], c.zeros.nearest[i], why);
+      if (i > 0) {
+        EXPECT_LE(fmpq_cmp(zeros[i - 1].Hi().get(), zeros[i].Lo().get()), 0)
+            << why << ": its bracket reaches the one below";
+      }
+    }
   }
 }
 
@@ -178,21 +196,35 @@ TEST(RealZerosTest, TheFactorsOfADecompositionEachHoldTheirOwnZeros) {
 }
 
 // Zeros that share their neighbouring Doubles keep a bracket of their own, so that each is shown
-// and evaluated as itself, not as its neighbour or the bracket's end.
-TEST(RealZerosTest, ZerosBetweenTheSameTwoDoublesAreEachRoundedAsThemselves) {
+// and evaluated as itself, not as its neighbour or the bracket's end. So does a zero beside one
+// found exactly on a Double, such as the halving point -1/4, where no Double lies between them: a
+// value at one is never decided by the other, which lies on the rounding boundary.
+TEST(RealZerosTest, CloseZerosAreEachRoundedAsThemselves) {
   const struct {
-    const char* p;
+    std::string p;
     int decimals;
     std::vector<std::string> shown;
+    bool shareTheirDoubles = false;
   } cases[] = {
       {"(x-0.1000000000000000001)(x-0.1000000000000000002)(x-0.1000000000000000003)",
        19,
-       {"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"}},
+       {"0.1000000000000000001", "0.1000000000000000002", "0.1000000000000000003"},
+       true},
       {"(x^2-20000000000000000000000000000000000000000)"
        "(x^2-20000000000000001000000000000000000000000)",
        1,
        {"-141421356237309508415.7", "-141421356237309504880.2", "141421356237309504880.2",
-        "141421356237309508415.7"}},
+        "141421356237309508415.7"},
+       true},
+      {"(4x+1)(x+0.24999999999999999)", 1, {"-0.3", "-0.2"}},
+      {"(8x+1)(x+0.124999999999999999)", 2, {"-0.13", "-0.12"}},
+      {"(4x-1)(x-0.24999999999999999)", 1, {"0.2", "0.3"}},
+      {"(2x-1)(x-0.50000000000000001)", 0, {"1", "1"}},
+      {"(2x-1)(x-0.49999999999999999)", 0, {"0", "1"}},
+      {"(x-0.25)(x^2-0.06249999999999999)", 1, {"-0.2", "0.2", "0.3"}},
+      {"(x+0.25)(x^2-0.06249999999999999)", 1, {"-0.3", "-0.2", "0.2"}},
+      {"(x-0.25)(x-0.25" + std::string(299, '0') + "1)", 1, {"0.3", "0.3"}},
+      {"(x-0.25)(x-0.24" + std::string(299, '9') + ")", 1, {"0.2", "0.3"}},
   };
   const Polynomial x = Polynomial::X();
   const Polynomial one = Polynomial::Constant(1);
@@ -201,7 +233,9 @@ TEST(RealZerosTest, ZerosBetweenTheSameTwoDoublesAreEachRoundedAsThemselves) {
     const std::vector<RealZero> zeros = exact::RealZeros(p);
     ASSERT_EQ(zeros.size(), c.shown.size()) << c.p;
     for (std::size_t i = 0; i < zeros.size(); ++i) {
-      EXPECT_TRUE(zeros[i].within) << c.p << ", zero " << i;
+      if (c.shareTheirDoubles) {
+        EXPECT_TRUE(zeros[i].within) << c.p << ", zero " << i;
+      }
       EXPECT_EQ(exact::Rounded(p, zeros[i], c.decimals).Text(), c.shown[i])
           << c.p << ", zero " << i;
       const std::optional<exact::Decimal> value =
