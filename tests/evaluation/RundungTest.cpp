@@ -179,6 +179,18 @@ TEST_F(RundungTest, TableValuesAtAPointBesideItsDoubleAreRoundedOnce) {
   }
 }
 
+// f, f' and f'' at points among clusters of zeros or poles 1e-7 to 3e-5 apart, where the terms
+// cancel to a part in 10^50 and the points lie closer to one another than a millionth.
+TEST_F(RundungTest, TableValuesAmongClustersAreRoundedOnce) {
+  const std::vector<Wertefall> rows = Wertefaelle(VARELTO_CLUSTER_VALUES);
+  ASSERT_GE(rows.size(), 18u);
+  for (const Wertefall& w : rows) {
+    const Gezeigt g = Analysiere(w.zaehler, w.nenner, w.stellen);
+    EXPECT_EQ(g.tabelle, w.zeilen)
+        << w.name << ": " << w.zaehler << " / " << w.nenner << " at " << w.stellen;
+  }
+}
+
 // The extra x column belongs to the decimal its field shows, not to the Double beside it.
 TEST_F(RundungTest, TheExtraColumnIsTheValueAtTheShownDecimal) {
   struct Case {
