@@ -3,22 +3,39 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "BenchWindow.h"
+#include "ClusterFamily.h"
 #include "algebra/TextSemantics.h"
 #include "exact/function/Operations.h"
 #include "exact/function/Term.h"
 #include "exact/function/TermText.h"
+#include "exact/number/Integer.h"
 
 namespace {
 
-// One run as after typing a new function: the typed texts go through the whole parser and the
-// plot range is computed.
+void Typed(HauptF& w, const std::string& zaehler, const std::string& nenner) {
+  w.EingF().SetText(zaehler);
+  w.EingF2().SetText(nenner);
+  w.NeueFunktion = true;
+  w.Funktionsauswertung();
+}
+
+// One run as after typing a new function, the first of it: the fields hold the results of
+// another function, no exact term is kept from a run of the same texts, the typed texts go
+// through the whole parser and the plot range is computed. Run again and again on the same
+// texts, a function takes a half to a sixth of that, since its fields keep their texts and its
+// exact terms are kept.
 void Run(benchmark::State& state, const std::string& zaehler, const std::string& nenner) {
   HauptF& w = OpenedWindow();
   for (auto _ : state) {
     state.PauseTiming();
+    Typed(w, "x-0.5", "1");
     w.EingF().SetText(zaehler);
     w.EingF2().SetText(nenner);
     w.NeueFunktion = true;
@@ -115,6 +132,68 @@ void RunOfTwentyTinyZeros(benchmark::State& state) {
 }
 BENCHMARK(RunOfTwentyTinyZeros)->Unit(benchmark::kMillisecond);
 
+// The two slowest of an earlier family, each with two clusters of poles, or of zeros and poles,
+// 10^-6 to 3 10^-5 apart.
+void RunOfTwoPoleClusters(benchmark::State& state) {
+  Run(state, "(x-2.33)",
+      "(x+1.42)(x+1.419999)(x+1.419998)(x+1.419997)(x+1.419996)(x+1.419995)(x+1.419994)"
+      "(x+1.419993)(x-0.0000098)(x-6.42)(x-6.420003)(x-6.420006)(x-6.420009)(x-6.420012)"
+      "(x-6.420015)(x-6.420018)(x-6.420021)(x+8)(x+1.42)");
+}
+BENCHMARK(RunOfTwoPoleClusters)->Unit(benchmark::kMillisecond);
+
+void RunOfZeroAndPoleClusters(benchmark::State& state) {
+  Run(state,
+      "(x^2-1x+3.661)(x-0.00057)(x+1.38864)(x-11.59)(x-11.593)(x-11.596)(x-11.599)(x+0.186)^2",
+      "(x-2.4)(x-2.40003)(x-2.40006)(x-2.40009)(x-2.40012)(x-2.40015)(x-2.40018)(x-2.40021)"
+      "(x^2-1x+5.707)");
+}
+BENCHMARK(RunOfZeroAndPoleClusters)->Unit(benchmark::kMillisecond);
+
+// Each run of the generated family types a function that no run before it typed, as a user's
+// click meets it: no exact terms kept from a run before, caches warm only from other functions.
+// An iteration runs the whole family once; each function's time is its median over the
+// iterations, and the counters give the median, the 90th percentile and the maximum of these in
+// ms, the label the slowest function.
+void RunsOfClusterFamily(benchmark::State& state) {
+  HauptF& w = OpenedWindow();
+  const std::vector<TypedFunction> family = ClusterFamily(200);
+  std::vector<std::vector<double>> times(family.size());
+  for (auto _ : state) {
+    double pass = 0;
+    for (std::size_t i = 0; i < family.size(); ++i) {
+      w.EingF().SetText(family[i].zaehler);
+      w.EingF2().SetText(family[i].nenner);
+      w.NeueFunktion = true;
+      w.termfelderExakt = {};
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(w.Funktionsauswertung());
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      times[i].push_back(took.count());
+      pass += took.count();
+    }
+    state.SetIterationTime(pass);
+  }
+  std::vector<std::pair<double, std::size_t>> medians;
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    std::vector<double>& t = times[i];
+    std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(t.size() / 2), t.end());
+    medians.emplace_back(t[t.size() / 2], i);
+  }
+  std::sort(medians.begin(), medians.end());
+  const auto at = [&medians](double q) {
+    return medians[static_cast<std::size_t>(q * static_cast<double>(medians.size() - 1))].first *
+           1e3;
+  };
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p90_ms"] = at(0.9);
+  state.counters["max_ms"] = at(1);
+  const TypedFunction& slowest = family[medians.back().second];
+  state.SetLabel("slowest #" + std::to_string(medians.back().second) + ": " + slowest.zaehler +
+                 " / " + slowest.nenner);
+}
+BENCHMARK(RunsOfClusterFamily)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // At whole numbers f is 1.5 at the points of inflection ±√5 of the first, a tie in two cells of
 // the value table, and 1.6 in the second, beside every boundary.
 void RunAtWholeNumbers(benchmark::State& state, const std::string& zaehler) {
@@ -134,6 +213,42 @@ void RunBesideValueTies(benchmark::State& state) {
   RunAtWholeNumbers(state, "-x^4+30x^2-123.4");
 }
 BENCHMARK(RunBesideValueTies)->Unit(benchmark::kMillisecond);
+
+// The text of n / 10^places, for n > 0.
+std::string Decimals(const exact::Integer& n, int places) {
+  std::string digits(fmpz_sizeinbase(n.get(), 10) + 2, '\0');
+  fmpz_get_str(digits.data(), 10, n.get());
+  digits.resize(digits.find('\0'));
+  if (static_cast<int>(digits.size()) <= places)
+    digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
+  return digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+}
+
+// -a x^4 + b x^2 - c with a = 5 s, b = 6 s and c = s - 1.5 + 10^-beside for an s of 3000
+// decimals: f is 1.5 - 10^-beside at its points of inflection ±1/√5, which at whole numbers
+// rounds to 1, where the rounding of 1.5 itself gives 2.
+void RunBesideLongValueTies(benchmark::State& state) {
+  constexpr int kPlaces = 3000;
+  const auto beside = static_cast<int>(state.range(0));
+  std::string digits = "2";
+  for (int i = 1; i <= kPlaces; ++i) digits += static_cast<char>('1' + (7 * i) % 9);
+  exact::Integer s;
+  fmpz_set_str(s.get(), digits.c_str(), 10);
+  exact::Integer a;
+  exact::Integer b;
+  exact::Integer c;
+  fmpz_mul_ui(a.get(), s.get(), 5);
+  fmpz_mul_ui(b.get(), s.get(), 6);
+  exact::Integer term;
+  fmpz_ui_pow_ui(term.get(), 10, kPlaces - 1);
+  fmpz_mul_ui(term.get(), term.get(), 15);
+  fmpz_sub(c.get(), s.get(), term.get());
+  fmpz_ui_pow_ui(term.get(), 10, static_cast<ulong>(kPlaces - beside));
+  fmpz_add(c.get(), c.get(), term.get());
+  RunAtWholeNumbers(state, "-" + Decimals(a, kPlaces) + "x^4+" + Decimals(b, kPlaces) + "x^2-" +
+                               Decimals(c, kPlaces));
+}
+BENCHMARK(RunBesideLongValueTies)->Arg(1000)->Arg(2500)->Unit(benchmark::kMillisecond);
 
 // The start function between its gap -4 and its zeros, integrated and shown at 6 decimals.
 void IntegralOfStartFunction(benchmark::State& state) {
@@ -198,13 +313,6 @@ const char* const kGZaehler = "(x-0.125)^2(x-0.35)(x-2.5)(x+1.5)";
 const char* const kGNenner = "(x+0.5)^2(x-4)(x^2+1)";
 const char* const kFZaehler = "(x-0.125)^3(x-0.45)^2";
 const char* const kFNenner = "(x-0.625)(x+1.25)^2(x^2+2)";
-
-void Typed(HauptF& w, const std::string& zaehler, const std::string& nenner) {
-  w.EingF().SetText(zaehler);
-  w.EingF2().SetText(nenner);
-  w.NeueFunktion = true;
-  w.Funktionsauswertung();
-}
 
 void Click(HauptF& w, const char* button) {
   w.findChild<PushButton*>(button)->click();

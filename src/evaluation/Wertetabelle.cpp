@@ -25,14 +25,23 @@ namespace {
 void ExakteSpalte(const exact::Function& f, const Analyse::KritischeStelle& k,
                   std::int32_t stellenzahl, Werte& WertTab, Tabellentexte& texte, int s) {
   texte[0][s] = exact::Rounded(*k.faktor, k.stelle, stellenzahl).Text();
+  // The orders that do not vanish at x, and the highest of them.
+  unsigned gefragt = 0;
+  int hoechste = 0;
+  for (int i = 0; i <= 2; ++i)
+    if (!((k.nullstelleVon >> i) & 1)) {
+      gefragt |= 1u << i;
+      hoechste = i;
+    }
+  exact::SeriesAtZero reihe = f.SeriesAt(*k.faktor, k.stelle, hoechste);
+  const auto werte = f.Values(reihe, gefragt, stellenzahl);
   for (int i = 0; i <= 2; ++i) {
     if ((k.nullstelleVon >> i) & 1) {
       WertTab[i + 1][s] = 0;
       texte[i + 1][s] = "0";
       continue;
     }
-    const std::optional<exact::Function::ValueAtZero> wert =
-        f.Value(i, *k.faktor, k.stelle, stellenzahl);
+    const std::optional<exact::Function::ValueAtZero>& wert = werte[static_cast<std::size_t>(i)];
     WertTab[i + 1][s] = wert ? wert->atX : std::numeric_limits<double>::quiet_NaN();
     texte[i + 1][s] = wert ? wert->shown.Text() : "";
   }

@@ -53,6 +53,17 @@ class RundungTest : public CoreTest {
     for (std::size_t r = 0; r < 4; ++r) g.tabelle[r].assign(&x[r][1], &x[r][1] + n);
     return g;
   }
+
+  // The value table of each of at least least rows of a data file as the file holds it.
+  void ExpectTables(const char* path, std::size_t least) {
+    const std::vector<Wertefall> rows = Wertefaelle(path);
+    ASSERT_GE(rows.size(), least);
+    for (const Wertefall& w : rows) {
+      const Gezeigt g = Analysiere(w.zaehler, w.nenner, w.stellen);
+      EXPECT_EQ(g.tabelle, w.zeilen)
+          << w.name << ": " << w.zaehler << " / " << w.nenner << " at " << w.stellen;
+    }
+  }
 };
 
 // Each row has a shown number on a rounding boundary of its decimals, where the Double that the
@@ -170,13 +181,13 @@ TEST_F(RundungTest, TableValuesAtAnExactPointAreRoundedOnce) {
 // f, f' and f'' on a rounding boundary at points that their Doubles only lie beside: irrational
 // extrema and points of inflection, and rational ones whose bracket is not one Double.
 TEST_F(RundungTest, TableValuesAtAPointBesideItsDoubleAreRoundedOnce) {
-  const std::vector<Wertefall> rows = Wertefaelle(VARELTO_VALUE_TIES);
-  ASSERT_GE(rows.size(), 50u);
-  for (const Wertefall& w : rows) {
-    const Gezeigt g = Analysiere(w.zaehler, w.nenner, w.stellen);
-    EXPECT_EQ(g.tabelle, w.zeilen)
-        << w.name << ": " << w.zaehler << " / " << w.nenner << " at " << w.stellen;
-  }
+  ExpectTables(VARELTO_VALUE_TIES, 50);
+}
+
+// f, f' and f'' at points among clusters of zeros or poles 1e-7 to 3e-5 apart, where the terms
+// cancel to a part in 10^50 and the points lie closer to one another than a millionth.
+TEST_F(RundungTest, TableValuesAmongClustersAreRoundedOnce) {
+  ExpectTables(VARELTO_CLUSTER_VALUES, 18);
 }
 
 // The extra x column belongs to the decimal its field shows, not to the Double beside it.

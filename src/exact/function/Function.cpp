@@ -225,29 +225,52 @@ std::optional<double> Function::Value(int i, double x) const {
   return Nearest(v);
 }
 
-std::optional<Function::ValueAtZero> Function::Value(int i, const Polynomial& factor,
-                                                     const RealZero& z, int decimals) const {
-  // The value at z.x is worked out once, for its Double and for the rounding, where it is the
-  // decimal itself if z.x is the zero, and otherwise the point from which the bounds at z start.
-  const Quotient& q = Derivative(i);
-  Rational v;
-  const bool pole = !Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v.get());
-  // Beside z, closer than the next Double, z.x may be a pole or have a value beyond the Doubles
-  // while z has none: the bounds at z then start from its bracket alone, an infinite Double of
-  // the value at z.x leaving out those from Doubles.
+SeriesAtZero Function::SeriesAt(const Polynomial& factor, const RealZero& z, int highest) const {
+  const Quotient& f = Derivative(0);
+  return SeriesAtZero(f.numerator, f.denominator, factor, z, highest);
+}
+
+std::array<std::optional<Function::ValueAtZero>, 3> Function::Values(SeriesAtZero& at,
+                                                                     unsigned orders,
+                                                                     int decimals) const {
+  // The value at x is worked out once, for its Double and for the rounding, where it is the
+  // decimal itself if x is the zero, and otherwise the point from which the bounds at the zero
+  // start. All are known before the first rounding, so that the balls there start with the bits
+  // that each needs.
+  const RealZero& z = at.Point();
+  std::array<Rational, 3> v;
+  std::array<bool, 3> pole{};
+  // Beside the zero, closer than the next Double, x may be a pole or have a value beyond the
+  // Doubles while the zero has none: the bounds there then start from its bracket alone, an
+  // infinite Double of the value at x leaving out those from Doubles.
   constexpr double kNone = std::numeric_limits<double>::infinity();
-  const double atX = pole ? kNone : Nearest(v).value_or(kNone);
-  if (z.signAtLo == 0 && atX == kNone) return std::nullopt;
-  const std::optional<Decimal> shown =
-      pole ? Rounded(q.numerator, q.denominator, factor, z, kNone, decimals)
-           : Rounded(q.numerator, q.denominator, factor, z, v, atX, decimals);
-  if (!shown) return std::nullopt;
-  // Whether the value lies beyond the Doubles is decided at z too; below 10^308 it never does.
-  const std::string& m = shown->magnitude;
-  if (atX != kNone && std::min(m.find('.'), m.size()) < 309) return ValueAtZero{atX, *shown};
-  const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
-  if (!atShown) return std::nullopt;
-  return ValueAtZero{atX != kNone ? atX : *atShown, *shown};
+  std::array<double, 3> atX{kNone, kNone, kNone};
+  for (std::size_t i = 0; i <= 2; ++i) {
+    if (!((orders >> i) & 1)) continue;
+    const Quotient& q = Derivative(static_cast<int>(i));
+    pole[i] = !Polynomial::QuotientAt(q.numerator, q.denominator, z.x, v[i].get());
+    if (!pole[i]) atX[i] = Nearest(v[i]).value_or(kNone);
+    at.Expect(atX[i], decimals);
+  }
+  std::array<std::optional<ValueAtZero>, 3> values;
+  for (std::size_t i = 0; i <= 2; ++i) {
+    if (!((orders >> i) & 1) || (z.signAtLo == 0 && atX[i] == kNone)) continue;
+    const Quotient& q = Derivative(static_cast<int>(i));
+    const std::optional<Decimal> shown =
+        Rounded(q.numerator, q.denominator, at, static_cast<int>(i), pole[i] ? nullptr : &v[i],
+                atX[i], decimals);
+    if (!shown) continue;
+    // Whether the value lies beyond the Doubles is decided at the zero too; below 10^308 it
+    // never does.
+    const std::string& m = shown->magnitude;
+    if (atX[i] != kNone && std::min(m.find('.'), m.size()) < 309) {
+      values[i] = ValueAtZero{atX[i], *shown};
+      continue;
+    }
+    const std::optional<double> atShown = Nearest(ValueOf(shown->Text()));
+    if (atShown) values[i] = ValueAtZero{atX[i] != kNone ? atX[i] : *atShown, *shown};
+  }
+  return values;
 }
 
 std::optional<Rational> Function::Value(int i, const Rational& x) const {

@@ -8,6 +8,7 @@
 #include "algebra/PolynomT.h"
 #include "exact/number/Decimal.h"
 #include "exact/polynomial/Polynomial.h"
+#include "exact/value/SeriesAtZero.h"
 #include "exact/zeros/SquareFree.h"
 
 class RationalT;
@@ -49,17 +50,20 @@ class Function {
   std::optional<double> Value(int i, double x) const;
   // The same exactly.
   std::optional<Rational> Value(int i, const Rational& x) const;
-  // At the zero z of the square-free factor: the value at z.x as Value(i, z.x) gives it, and the
-  // value at z itself rounded once to decimals, also where z is irrational or the value's nearest
-  // Double lies on the other side of a rounding boundary; nothing where z is a pole or its value
-  // lies beyond the Double range. Where z.x has no value or none within the range, the Double is
-  // that of the decimal.
+  // f's series at the zero z of the square-free factor, for the values there of f's derivatives
+  // up to order highest.
+  SeriesAtZero SeriesAt(const Polynomial& factor, const RealZero& z, int highest) const;
+  // At the zero of the series, for each order i whose bit is set in orders: the value at its
+  // Double x as Value(i, x) gives it, and the value at the zero itself rounded once to decimals,
+  // also where the zero is irrational or the value's nearest Double lies on the other side of a
+  // rounding boundary; nothing where the zero is a pole or its value lies beyond the Double
+  // range. Where x has no value or none within the range, the Double is that of the decimal.
   struct ValueAtZero {
     double atX;
     Decimal shown;
   };
-  std::optional<ValueAtZero> Value(int i, const Polynomial& factor, const RealZero& z,
-                                   int decimals) const;
+  std::array<std::optional<ValueAtZero>, 3> Values(SeriesAtZero& at, unsigned orders,
+                                                   int decimals) const;
 
  private:
   struct Quotient {

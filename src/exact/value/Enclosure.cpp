@@ -1,30 +1,15 @@
 #include "exact/value/Enclosure.h"
 
-#include <flint/fmpz_poly.h>
-#include <flint/fmpz_vec.h>
-
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <functional>
 #include <limits>
-#include <vector>
+#include <utility>
 
 #include "exact/number/Ball.h"
 #include "exact/number/Integer.h"
 
 namespace exact {
 namespace {
-
-Rational Bound(Ball& b, void (*bound)(arf_t, const arb_t, slong), long prec) {
-  arf_t a;
-  arf_init(a);
-  bound(a, b.get(), prec);
-  Rational r;
-  arf_get_fmpq(r.get(), a);
-  arf_clear(a);
-  return r;
-}
 
 // v plus the bound of b, with v's denominator times a power of two, not in lowest terms: no
 // common divisor of long numbers is sought for a bound that is only rounded.
@@ -101,44 +86,6 @@ Horner HornerWithError(const Polynomial& p, double x, double r) {
   return {value, magnitudes * rounding * 1.125,
           (std::abs(slope) + (slopes * rounding + curvatures * r + underflow) * 1.125) * 1.125,
           (std::abs(bend) + (bends * rounding + 3 * cubics * r + underflow) * 1.125) * 1.125};
-}
-
-// The Taylor coefficients of p at the Double c = a / 2^s in balls of prec bits: the whole numbers
-// of w(x) = 2^(s (n - 1)) den p(x / 2^s) are shifted by a exactly, so that only the results are
-// rounded, and w(a + y) = sum w_k y^k gives p(c + t) = sum w_k 2^(s (k - n + 1)) / den t^k.
-void TaylorCoefficients(arb_poly_struct* t, const Polynomial& p, const Rational& c, long prec) {
-  const slong n = fmpq_poly_length(p.get());
-  arb_poly_fit_length(t, n);
-  const auto s = static_cast<slong>(fmpz_val2(fmpq_denref(c.get())));
-  const fmpz* a = fmpq_numref(c.get());
-  // Each w_k ends below the longest coefficient times 2^(s (n - 1)) (|a| + 1)^(n - 1).
-  const flint_bitcnt_t bits =
-      static_cast<flint_bitcnt_t>(std::labs(_fmpz_vec_max_bits(p.get()->coeffs, n))) +
-      static_cast<flint_bitcnt_t>(n) * (static_cast<flint_bitcnt_t>(s) + fmpz_bits(a) + 1);
-  std::vector<Long> w;
-  w.reserve(static_cast<std::size_t>(n));
-  for (slong i = 0; i < n; ++i)
-    w.emplace_back(bits).SetShifted(p.get()->coeffs + i,
-                                    static_cast<flint_bitcnt_t>(s * (n - 1 - i)));
-  // Horner's shift, each step a product with a, mostly a single word: FLINT's shift by a general
-  // a scales by the powers of a and divides them out again, which costs several times as much.
-  Long factor(64);
-  fmpz_get_mpz(factor.get(), a);
-  for (slong i = n - 2; i >= 0; --i)
-    for (slong j = i; j < n - 1; ++j) {
-      const auto at = static_cast<std::size_t>(j);
-      mpz_addmul(w[at].get(), w[at + 1].get(), factor.get());
-    }
-  for (slong k = 0; k < n; ++k) {
-    arb_struct* coefficient = t->coeffs + k;
-    arf_set_mpz(arb_midref(coefficient), w[static_cast<std::size_t>(k)].get());
-    mag_zero(arb_radref(coefficient));
-    arb_set_round(coefficient, coefficient, prec);
-    arb_mul_2exp_si(coefficient, coefficient, s * (k - n + 1));
-    arb_div_fmpz(coefficient, coefficient, p.get()->den, prec);
-  }
-  _arb_poly_set_length(t, n);
-  _arb_poly_normalise(t);
 }
 
 // The ball 0 ± |m|.
@@ -288,51 +235,17 @@ std::optional<Bounds> QuotientBoundsAtZero(
   return narrowed ? narrowed : bounds;
 }
 
-TaylorQuotient::TaylorQuotient(const Polynomial& p, const Polynomial& q, double c, long prec)
-    : c_(c), prec_(prec) {
-  arb_poly_init(p_);
-  arb_poly_init(q_);
-  TaylorCoefficients(p_, p, c_, prec);
-  TaylorCoefficients(q_, q, c_, prec);
-}
-
-TaylorQuotient::~TaylorQuotient() {
-  arb_poly_clear(q_);
-  arb_poly_clear(p_);
-}
-
-Enclosure TaylorQuotient::Over(const Rational& lo, const Rational& hi) const {
-  // The offsets from c are exact rationals, so the balls round them relative to their own size.
-  Rational offset;
-  fmpq_sub(offset.get(), lo.get(), c_.get());
-  Ball x;
-  arb_set_fmpq(x.get(), offset.get(), prec_);
-  fmpq_sub(offset.get(), hi.get(), c_.get());
-  Ball end;
-  arb_set_fmpq(end.get(), offset.get(), prec_);
-  arb_union(x.get(), x.get(), end.get(), prec_);
-  Rational mid;
-  fmpq_add(mid.get(), lo.get(), hi.get());
-  fmpq_div_2exp(mid.get(), mid.get(), 1);
-  fmpq_sub(offset.get(), mid.get(), c_.get());
-  Ball m;
-  arb_set_fmpq(m.get(), offset.get(), prec_);
-  std::array<Ball, 2> top;
-  std::array<Ball, 2> bottom;
-  arb_poly_evaluate(top[0].get(), p_, x.get(), prec_);
-  arb_poly_evaluate(top[1].get(), p_, m.get(), prec_);
-  arb_poly_evaluate(bottom[0].get(), q_, x.get(), prec_);
-  arb_poly_evaluate(bottom[1].get(), q_, m.get(), prec_);
-  Enclosure e;
-  for (std::size_t i = 0; i < 2; ++i) {
-    if (arb_contains_zero(bottom[i].get())) continue;
-    Ball value;
-    arb_div(value.get(), top[i].get(), bottom[i].get(), prec_);
-    if (!arb_is_finite(value.get())) continue;
-    (i == 0 ? e.overBracket : e.atMidpoint) =
-        Bounds{Bound(value, arb_get_lbound_arf, prec_), Bound(value, arb_get_ubound_arf, prec_)};
-  }
-  return e;
+Bounds BoundsOf(const Ball& b) {
+  Rational lower;
+  Rational upper;
+  arf_t end;
+  arf_init(end);
+  arb_get_lbound_arf(end, b.get(), ARF_PREC_EXACT);
+  arf_get_fmpq(lower.get(), end);
+  arb_get_ubound_arf(end, b.get(), ARF_PREC_EXACT);
+  arf_get_fmpq(upper.get(), end);
+  arf_clear(end);
+  return {std::move(lower), std::move(upper)};
 }
 
 }  // namespace exact

@@ -3,8 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include <arb_poly.h>
+#include <arb.h>
 
+#include "exact/number/Ball.h"
 #include "exact/polynomial/Polynomial.h"
 #include "exact/zeros/RealZero.h"
 
@@ -18,35 +19,8 @@ struct Bounds {
   Rational upper;
 };
 
-// Bounds of a value over a bracket and at the bracket's midpoint alone.
-struct Enclosure {
-  std::optional<Bounds> overBracket;
-  std::optional<Bounds> atMidpoint;
-};
-
-// p(x) / q(x) near the Double c, from the Taylor coefficients of p and q at c in balls of prec
-// bits: bounds over a narrow bracket around c widen by no more than the terms beyond the constant
-// ones move over it, also where the terms of p and q cancel far beyond what its width could make
-// up. Worked out once for the brackets that narrow towards one point.
-class TaylorQuotient {
- public:
-  TaylorQuotient(const Polynomial& p, const Polynomial& q, double c, long prec);
-  ~TaylorQuotient();
-  TaylorQuotient(const TaylorQuotient&) = delete;
-  TaylorQuotient& operator=(const TaylorQuotient&) = delete;
-
-  long Precision() const { return prec_; }
-  // Bounds of p(x) / q(x) for every x in [lo, hi] and at its midpoint alone; nothing where q may
-  // vanish there. Those over the bracket narrow as it narrows, those at the midpoint as the
-  // precision grows.
-  Enclosure Over(const Rational& lo, const Rational& hi) const;
-
- private:
-  Rational c_;
-  long prec_;
-  arb_poly_t p_;
-  arb_poly_t q_;
-};
+// The ends of a finite ball.
+Bounds BoundsOf(const Ball& b);
 
 // Bounds of p(x) / q(x) for every x in the bracket of z, where near is the nearest Double of
 // p(z.x) / q(z.x): how far the value moves over the bracket is bounded from the slopes of p and q

@@ -1,6 +1,7 @@
 #include "exact/value/RoundedValue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "exact/number/Integer.h"
 #include "exact/value/Enclosure.h"
@@ -29,13 +30,6 @@ bool IsValueAt(const Polynomial& p, const Polynomial& q, const Rational& b,
 // balls.
 constexpr long kLongBits = 4096;
 
-// About log2 |q|; 0 for 0.
-long Magnitude(const Rational& q) {
-  if (q.Sign() == 0) return 0;
-  return static_cast<long>(fmpz_bits(fmpq_numref(q.get()))) -
-         static_cast<long>(fmpz_bits(fmpq_denref(q.get())));
-}
-
 std::optional<Decimal> RoundedAt(const Polynomial& p, const Polynomial& q, const Rational& x,
                                  int decimals) {
   const Rational bottom = q.ValueAt(x);
@@ -45,10 +39,21 @@ std::optional<Decimal> RoundedAt(const Polynomial& p, const Polynomial& q, const
   return Rounded(v, decimals);
 }
 
-// Rounded(p, q, factor, z, near, decimals), where atX, if given, is p(z.x) / q(z.x) exactly.
-std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
-                                     const Polynomial& factor, const RealZero& z, double near,
-                                     const Rational* atX, int decimals) {
+// More bits for balls of prec bits that left a value open: as many as its ball lacks down to a
+// sixteenth of the last decimal; twice as many where it has them, and the value lies that close
+// to a rounding boundary, or where the ball tells nothing.
+long MoreBits(long prec, const std::optional<Ball>& v, unsigned long decimals) {
+  if (!v || arb_contains_zero(v->get())) return 2 * prec;
+  const long lacking = arf_abs_bound_lt_2exp_si(arb_midref(v->get())) +
+                       4 * static_cast<long>(decimals) + 4 - arb_rel_accuracy_bits(v->get());
+  return lacking > 0 ? prec + lacking + 32 : 2 * prec;
+}
+
+// Rounded(p, q, f, order, atX, near, decimals), where atX, if given, is p(z.x) / q(z.x) exactly.
+std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q, SeriesAtZero& f,
+                                     int order, double near, const Rational* atX, int decimals) {
+  const RealZero& z = f.Point();
+  const Polynomial& factor = f.Zero().Factor();
   Rational exactAtX;
   if (z.signAtLo == 0) {
     if (atX) return Rounded(*atX, decimals);
@@ -71,8 +76,9 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
   if (decides(b)) return FromScaled(below.get(), d);
   // Where near's own rounding or the bracket's width leaves it open, z's distance from z.x and the
   // exact value there mostly decide; the exact value costs more than the Doubles' bounds. Numbers
-  // of thousands of digits the balls round once, where the exact sums would carry them whole.
-  if (std::max({p.Bits(), q.Bits(), factor.Bits()}) <= kLongBits &&
+  // of thousands of digits the balls round once, where the exact sums would carry them whole, and
+  // where another value at z has worked out the balls, they are there already.
+  if (!f.Expanded() && std::max({p.Bits(), q.Bits(), factor.Bits()}) <= kLongBits &&
       (atX || Polynomial::QuotientAt(p, q, z.x, exactAtX.get()))) {
     std::optional<Bounds> atZero =
         QuotientBoundsAtZero(p, q, factor, z, atX ? *atX : exactAtX, decides);
@@ -81,20 +87,14 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
   }
   Integer scale;
   fmpz_ui_pow_ui(scale.get(), 10, d);
-  Rational lo = z.Lo();
-  Rational hi = z.Hi();
   Integer step;
   Integer tested;
   bool tieSought = false;
   bool poleSought = false;
-  // The balls take the Taylor coefficients of p and q at z.x, worked out anew only as the
-  // precision grows. They start with the more bits the narrower the bracket is beside its
-  // distance from 0, since the terms of p and q cancel the more there.
-  Rational width;
-  fmpq_sub(width.get(), hi.get(), lo.get());
-  long prec = std::max(64L, 64 + std::max(Magnitude(lo), Magnitude(hi)) - Magnitude(width));
-  std::optional<TaylorQuotient> expansion;
-  long halvings = 1;
+  // The balls start where those of another value at z ended, or with the bits that the values
+  // expected there need.
+  f.Expect(near, decimals);
+  long prec = f.Precision();
   for (;;) {
     if (decides(b)) return FromScaled(below.get(), d);
     if (b) {
@@ -103,38 +103,19 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
         tieSought = true;
         fmpz_set(tested.get(), below.get());
         const Rational boundary = Boundary(below.get(), scale.get());
-        if (IsValueAt(p, q, boundary, factor, lo, hi))
+        if (IsValueAt(p, q, boundary, factor, f.Zero().Lo(), f.Zero().Hi()))
           return FromScaled(boundary.Sign() > 0 ? above.get() : below.get(), d);
       }
     }
-    if (!expansion || expansion->Precision() != prec) expansion.emplace(p, q, z.x, prec);
-    const Enclosure e = expansion->Over(lo, hi);
-    if (decides(e.overBracket)) return FromScaled(below.get(), d);
-    if (!e.overBracket && !poleSought) {
+    const std::optional<Ball> v = f.Derivative(order, prec);
+    if (f.Zero().Exact()) return RoundedAt(p, q, f.Zero().Lo(), decimals);
+    b.reset();
+    if (v && arb_is_finite(v->get())) b = BoundsOf(*v);
+    if (!v && !poleSought) {
       poleSought = true;
-      if (VanishesAt(q, factor, lo, hi)) return std::nullopt;
+      if (VanishesAt(q, factor, f.Zero().Lo(), f.Zero().Hi())) return std::nullopt;
     }
-    // The bounds are wide from the bracket or from the rounding of the balls. Where even the
-    // value at the midpoint alone is not decided, the rounding is, and the precision doubles;
-    // otherwise the bracket is, and each time it stays so, twice as many halvings follow, since
-    // a halving with exact signs costs about as much as the balls. The bracket is halved every
-    // time, so that a midpoint on a boundary cannot keep the precision doubling. The bounds over
-    // the wider bracket still hold the value for the next tie test.
-    if (decides(e.atMidpoint)) {
-      halvings = std::min(2 * halvings, prec);
-    } else {
-      prec *= 2;
-      halvings = 1;
-    }
-    b = e.overBracket;
-    for (long k = 0; k < halvings; ++k) {
-      Rational mid;
-      fmpq_add(mid.get(), lo.get(), hi.get());
-      fmpq_div_2exp(mid.get(), mid.get(), 1);
-      const int s = factor.SignAt(mid);
-      if (s == 0) return RoundedAt(p, q, mid, decimals);
-      (s == z.signAtLo ? lo : hi) = mid;
-    }
+    prec = MoreBits(prec, v, d);
   }
 }
 
@@ -142,12 +123,19 @@ std::optional<Decimal> RoundedAtZero(const Polynomial& p, const Polynomial& q,
 
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
                                const RealZero& z, double near, int decimals) {
-  return RoundedAtZero(p, q, factor, z, near, nullptr, decimals);
+  SeriesAtZero f(p, q, factor, z, 0);
+  return RoundedAtZero(p, q, f, 0, near, nullptr, decimals);
 }
 
 std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, const Polynomial& factor,
                                const RealZero& z, const Rational& atX, double near, int decimals) {
-  return RoundedAtZero(p, q, factor, z, near, &atX, decimals);
+  SeriesAtZero f(p, q, factor, z, 0);
+  return RoundedAtZero(p, q, f, 0, near, &atX, decimals);
+}
+
+std::optional<Decimal> Rounded(const Polynomial& p, const Polynomial& q, SeriesAtZero& f, int order,
+                               const Rational* atX, double near, int decimals) {
+  return RoundedAtZero(p, q, f, order, near, atX, decimals);
 }
 
 }  // namespace exact

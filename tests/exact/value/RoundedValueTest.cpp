@@ -8,6 +8,7 @@
 #include "ExactTestSupport.h"
 #include "exact/function/Operations.h"
 #include "exact/value/RoundedValue.h"
+#include "exact/zeros/RealZeros.h"
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST(RoundedValueTest, AValueAtAnIrrationalZeroIsRoundedOnce) {
           ->Text(),
       "1.29")
       << "a zero that is its Double";
+}
+
+// -a x^4 + b x^2 - c with 3000-digit a = 5 s, b = 6 s and c = s - 1.5 + 10^-k for s = 2.666...6:
+// f is 1.5 - 10^-k at its points of inflection +-1/sqrt(5), and 1.5 itself where k is 0. Balls
+// of Doubles, or of a few hundred bits, cannot tell that from the tie.
+TEST(RoundedValueTest, ALongValueBesideTheHalfIsRoundedOnce) {
+  const std::string a = "13." + std::string(2999, '3');
+  const std::string b = "15." + std::string(2999, '9') + "6";
+  for (const int k : {0, 1000, 2500, 3000}) {
+    std::string c = "1.1" + std::string(2999, '6');
+    if (k > 0) c[static_cast<std::size_t>(k + 1)] = '7';
+    const Polynomial p = Term("-" + a + "x^4+" + b + "x^2-" + c);
+    const Polynomial factor = p.Derivative().Derivative();
+    for (const RealZero& z : exact::RealZeros(factor)) {
+      const std::optional<exact::Decimal> d =
+          exact::Rounded(p, Term("1"), factor, z, Near(p, Term("1"), z.x), 0);
+      ASSERT_TRUE(d) << k;
+      EXPECT_EQ(d->Text(), k == 0 ? "2" : "1") << "10^-" << k << " below the half at " << z.x;
+    }
+  }
 }
 
 // 10^-n as a decimal text.
