@@ -75,7 +75,8 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 }
 
 // x is the nearest Double of its zero; the bracket is x alone where x is the zero, else the two
-// neighbouring Doubles around it, with the sign of p at each.
+// neighbouring Doubles around it, with the sign of p at each, or within them the zero alone where
+// it is a rational point between them.
 void ExpectBracketed(const Polynomial& p, const RealZero& z, double nearest,
                      const std::string& why) {
   EXPECT_EQ(z.x, nearest) << why;
@@ -89,13 +90,17 @@ void ExpectBracketed(const Polynomial& p, const RealZero& z, double nearest,
   EXPECT_EQ(z.hi, std::nextafter(z.lo, std::numeric_limits<double>::infinity())) << why;
   EXPECT_TRUE(z.x == z.lo || z.x == z.hi) << why;
   EXPECT_NE(z.signAtLo, 0) << why;
-  EXPECT_EQ(p.SignAt(z.Lo()), z.signAtLo) << why;
-  EXPECT_EQ(p.SignAt(z.Hi()), -z.signAtLo) << why;
   if (z.within) {
     EXPECT_LE(fmpq_cmp(exact::Rational(z.lo).get(), z.within->first.get()), 0) << why;
-    EXPECT_LT(fmpq_cmp(z.within->first.get(), z.within->second.get()), 0) << why;
+    EXPECT_LE(fmpq_cmp(z.within->first.get(), z.within->second.get()), 0) << why;
     EXPECT_LE(fmpq_cmp(z.within->second.get(), exact::Rational(z.hi).get()), 0) << why;
+    if (fmpq_equal(z.within->first.get(), z.within->second.get())) {
+      EXPECT_EQ(p.SignAt(z.Lo()), 0) << why << ": the point is no zero";
+      return;
+    }
   }
+  EXPECT_EQ(p.SignAt(z.Lo()), z.signAtLo) << why;
+  EXPECT_EQ(p.SignAt(z.Hi()), -z.signAtLo) << why;
 }
 
 struct IsolationCase {
@@ -150,6 +155,9 @@ TEST(RealZerosTest, EachZeroIsItsNearestDoubleBetweenNeighbouringDoubles) {
        Product({"0.24999999999999999", "0.25", "0.25000000000000001"})},
       {"a zero 1e-300 above 1/4", Product({"0.25", "0.25" + std::string(299, '0') + "1"})},
       {"a zero 2e-17 above 1/4, irrational", onAQuarter},
+      {"a zero 1e-60 above the halving point 1 + 2^-60, which is no Double",
+       Product({"1.000000000000000000867361737988403547205962240695953369140625",
+                "1.000000000000000000867361737988403547205962240695953369140626"})},
   };
   for (const IsolationCase& c : cases) {
     const std::vector<RealZero> zeros = exact::RealZeros(c.zeros.p);
