@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EvaluationWindow.h"
+#include "Rundungsfaelle.h"
 
 namespace {
 
@@ -118,6 +119,27 @@ TEST_F(CloseZerosTest, PointsBesideADoubleZeroAreShownAsThemselves) {
   const QString path = QStringLiteral(VARELTO_SCREENSHOT_DIR "/close-zeros.png");
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
   EXPECT_TRUE(window().grab().save(path));
+}
+
+// Generated functions with zeros, poles or critical points closer to one another than a Double's
+// spacing, beside points on a Double and beside points that no Double holds, typed into the real
+// fields: every shown number is that of its own exact point, rounded once. See
+// data/make_close_zeros.py for the families and what each is there to catch.
+TEST_F(CloseZerosTest, GeneratedCloseZerosShowTheNumbersOfTheirOwnPoints) {
+  const std::vector<Rundungsfall> rows = Rundungsfaelle(VARELTO_CLOSE_ZEROS);
+  ASSERT_GE(rows.size(), 780u);
+  int falsch = 0;
+  for (const Rundungsfall& r : rows) {
+    WaehleStellen(r.stellen);
+    Analysiere(r.zaehler, r.nenner);
+    const std::vector<std::string> d = Abweichungen(r, Anzeige());
+    falsch += !d.empty();
+    std::string alle;
+    for (const std::string& a : d) alle += "\n  " + a;
+    EXPECT_TRUE(d.empty()) << r.name << ": " << r.zaehler << " / " << r.nenner << " at "
+                           << r.stellen << alle;
+  }
+  EXPECT_EQ(falsch, 0) << "of " << rows.size();
 }
 
 }  // namespace

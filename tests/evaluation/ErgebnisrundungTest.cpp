@@ -11,14 +11,7 @@
 
 namespace {
 
-class ErgebnisrundungTest : public EvaluationWindow {
- protected:
-  void WaehleStellen(int d) {
-    WaehleRundung(d == 0   ? "   ganze Zahlen"
-                  : d == 1 ? "    1 Dezimale"
-                           : "    " + std::to_string(d) + " Dezimalen");
-  }
-};
+using ErgebnisrundungTest = EvaluationWindow;
 
 // The first rows of the generated ties, typed into the real fields: the reproductions and
 // the Doubles that lie on the wrong side of their tie.
@@ -30,16 +23,8 @@ TEST_F(ErgebnisrundungTest, TheFirstTieRowsShowTheirNumbersRoundedOnce) {
     if (r.stellen > 6) continue;
     WaehleStellen(r.stellen);
     Analysiere(r.zaehler, r.nenner);
-    Rundungsanzeige a{Text("AusgF2"),
-                      Text("AusgF2N"),
-                      Text("AusgF1"),
-                      Text("AusgF1N"),
-                      std::nullopt,
-                      Wertezeilen()[0],
-                      window().RRR.Zl.grad() == 0};
-    if (Sichtbar("AsyAusgF")) a.asymptote = Text("AsyAusgF");
     std::string alle;
-    for (const std::string& d : Abweichungen(r, a)) alle += "\n  " + d;
+    for (const std::string& d : Abweichungen(r, Anzeige())) alle += "\n  " + d;
     EXPECT_TRUE(alle.empty()) << r.name << ": " << r.zaehler << " / " << r.nenner << alle;
   }
   // The extra x column at the decimal its field shows.

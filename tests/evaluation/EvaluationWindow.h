@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OpenedWindowTest.h"
+#include "Rundungsfaelle.h"
 #include "evaluation/Wertetabelle.h"
 
 // The opened window with helpers to read the fields and to choose the result rounding.
@@ -14,6 +15,11 @@ class EvaluationWindow : public OpenedWindowTest {
   bool Sichtbar(const char* name) { return !control<QWidget>(name).isHidden(); }
   bool Aktiv(const char* name) { return control<QWidget>(name).isEnabled(); }
   void WaehleRundung(const std::string& item) { window().StellenWahlB().SetText(item); }
+  void WaehleStellen(int d) {
+    WaehleRundung(d == 0   ? "   ganze Zahlen"
+                  : d == 1 ? "    1 Dezimale"
+                           : "    " + std::to_string(d) + " Dezimalen");
+  }
 
   // The rows x, f, f' and f'' of the value table, paged through with the right arrow.
   std::array<std::vector<std::string>, 4> Wertezeilen() {
@@ -31,5 +37,18 @@ class EvaluationWindow : public OpenedWindowTest {
         t[r].push_back(Text(feld(r, Auswertung::kSichtbareSpalten).c_str()));
     }
     return t;
+  }
+
+  // What the window shows of the function analysed last.
+  Rundungsanzeige Anzeige() {
+    Rundungsanzeige a{Text("AusgF2"),
+                      Text("AusgF2N"),
+                      Text("AusgF1"),
+                      Text("AusgF1N"),
+                      std::nullopt,
+                      Wertezeilen(),
+                      window().RRR.Zl.grad() == 0};
+    if (Sichtbar("AsyAusgF")) a.asymptote = Text("AsyAusgF");
+    return a;
   }
 };

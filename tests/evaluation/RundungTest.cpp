@@ -133,14 +133,9 @@ TEST_F(RundungTest, GeneratedSchoolFunctionsShowTheirNumbersRoundedOnce) {
   for (const Rundungsfall& r : rows) {
     const Gezeigt g = Analysiere(r.zaehler, r.nenner, r.stellen);
     Rundungsanzeige a{g.texte.nullstellen,       g.texte.luecken, g.texte.zaehlerForm,
-                      g.texte.nennerForm,        std::nullopt,    {},
+                      g.texte.nennerForm,        std::nullopt,    g.tabelle,
                       kontext.RRR.Zl.grad() == 0};
     if (g.texte.asymptoteZeigen) a.asymptote = g.texte.asymptote;
-    for (std::size_t p = 0; p < g.xZeile.size();) {
-      const std::size_t e = std::min(g.xZeile.find(' ', p), g.xZeile.size());
-      a.kritisch.push_back(g.xZeile.substr(p, e - p));
-      p = e + 1;
-    }
     const std::vector<std::string> d = Abweichungen(r, a);
     falsch += !d.empty();
     std::string alle;

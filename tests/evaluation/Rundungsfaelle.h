@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,8 +12,9 @@
 #include "Faktorzerlegung.h"
 #include "algebra/Zahlen.h"
 
-// Functions whose shown numbers lie on rounding boundaries, with the numbers shown for them; see
-// data/make_rounding_ties.py for how the rows are made.
+// Functions whose shown numbers lie on rounding boundaries or beside points they must not be taken
+// for, with the numbers shown for them; see data/make_rounding_ties.py and
+// data/make_close_zeros.py for how the rows are made.
 struct Rundungsfall {
   std::string name, zaehler, nenner;
   int stellen = 0;
@@ -19,13 +22,17 @@ struct Rundungsfall {
   std::vector<std::pair<std::string, int>> zaehlerFaktoren, nennerFaktoren;
   // "power:coefficient" for each coefficient other than 0; nothing where no asymptote is shown.
   std::optional<std::vector<std::string>> asymptote;
+  // The value table's f, f' and f'' at the critical x, where the row holds them; "" for a cell
+  // left empty.
+  std::optional<std::array<std::vector<std::string>, 3>> werte;
 };
 
 // What the window shows of one function.
 struct Rundungsanzeige {
   std::string nullstellen, luecken, zaehlerForm, nennerForm;
   std::optional<std::string> asymptote;
-  std::vector<std::string> kritisch;
+  // The value table's rows x, f, f' and f''.
+  std::array<std::vector<std::string>, 4> tabelle;
   bool zaehlerKonstant = false;
 };
 
@@ -84,6 +91,13 @@ inline std::vector<std::string> Summanden(const std::string& term) {
   return s;
 }
 
+// A table row's cells, blank-separated, an empty cell written "-" as the tables write it.
+inline std::string Zeile(const std::vector<std::string>& zellen) {
+  std::string z;
+  for (const std::string& c : zellen) z += (z.empty() ? "" : " ") + (c.empty() ? "-" : c);
+  return z;
+}
+
 }  // namespace rundungsfaelle
 
 inline std::vector<Rundungsfall> Rundungsfaelle(const char* path) {
@@ -93,10 +107,26 @@ inline std::vector<Rundungsfall> Rundungsfaelle(const char* path) {
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> c = Split(line, '\t');
-    c.resize(10);
-    Rundungsfall r{c[0], c[1], c[2], std::stoi(c[3]), Split(c[4], ' '), Split(c[5], ' '),
-                   Split(c[6], ' '), Faktoren(c[7]), Faktoren(c[8]), std::nullopt};
+    const bool mitWerten = c.size() > 10;
+    c.resize(13);
+    Rundungsfall r{c[0],
+                   c[1],
+                   c[2],
+                   std::stoi(c[3]),
+                   Split(c[4], ' '),
+                   Split(c[5], ' '),
+                   Split(c[6], ' '),
+                   Faktoren(c[7]),
+                   Faktoren(c[8]),
+                   std::nullopt,
+                   std::nullopt};
     if (c[9] != "-") r.asymptote = Split(c[9], ' ');
+    if (mitWerten) {
+      r.werte.emplace();
+      for (std::size_t i = 0; i < 3; ++i)
+        for (const std::string& w : Split(c[10 + i], ' '))
+          (*r.werte)[i].push_back(w == "-" ? "" : w);
+    }
     rows.push_back(std::move(r));
   }
   return rows;
@@ -109,11 +139,7 @@ inline std::vector<std::string> Abweichungen(const Rundungsfall& r, const Rundun
   if (!a.zaehlerKonstant && a.nullstellen != Zahl::Zahlfeldtext(r.nullstellen))
     d.push_back("zeros " + a.nullstellen);
   if (a.luecken != Zahl::Zahlfeldtext(r.luecken)) d.push_back("gaps " + a.luecken);
-  if (a.kritisch != r.kritisch) {
-    std::string x;
-    for (const std::string& k : a.kritisch) x += k + " ";
-    d.push_back("critical x " + x);
-  }
+  if (a.tabelle[0] != r.kritisch) d.push_back("critical x " + Zeile(a.tabelle[0]));
   if (Zerlege(a.zaehlerForm).linear != Linearfaktoren(r.zaehlerFaktoren))
     d.push_back("numerator form " + a.zaehlerForm);
   if (Zerlege(a.nennerForm).linear != Linearfaktoren(r.nennerFaktoren))
@@ -121,5 +147,12 @@ inline std::vector<std::string> Abweichungen(const Rundungsfall& r, const Rundun
   if (a.asymptote.has_value() != r.asymptote.has_value() ||
       (a.asymptote && Summanden(*a.asymptote) != *r.asymptote))
     d.push_back("asymptote " + a.asymptote.value_or("none"));
+  if (r.werte)
+    for (std::size_t i = 0; i < 3; ++i)
+      if (a.tabelle[i + 1] != (*r.werte)[i])
+        d.push_back(std::string(i == 0   ? "f"
+                                : i == 1 ? "f'"
+                                         : "f''") +
+                    " row " + Zeile(a.tabelle[i + 1]) + " instead of " + Zeile((*r.werte)[i]));
   return d;
 }

@@ -62,8 +62,9 @@ QUADRATICS = [(0, 1), (0, 4), (2, 2), (-2, 2), (1, 1), (-1, 1), (0, Fraction(1, 
               (-3, Fraction(5, 2)), (Fraction(1, 2), 1), (0, Fraction(9, 4)), (-6, 10)]
 
 
-def decimal(q):
-    """The exact decimal text of a fraction whose denominator divides a power of ten."""
+def decimal(q, longest=30):
+    """The exact decimal text of a fraction whose denominator divides a power of ten, with at most
+    longest decimals."""
     q = Fraction(q)
     sign = "-" if q < 0 else ""
     q = abs(q)
@@ -73,7 +74,7 @@ def decimal(q):
         rest *= 10
         d, rest = divmod(rest, q.denominator)
         digits += str(d)
-        if len(digits) > 30:
+        if len(digits) > longest:
             raise ValueError("no finite decimal: %s" % q)
     return sign + str(whole) + ("." + digits if digits else "")
 
